@@ -1,0 +1,205 @@
+#include "platform/core/Engine.h"
+
+#include "platform/ads.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/images.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/resources.h"
+#include "platform/video.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+Engine* g_current = nullptr;
+
+template <class T> T& Require(const std::unique_ptr<T>& p, const char* what) {
+    if (!p)
+        throw std::logic_error(std::string("No ") + what + " facility is set on the engine");
+    return *p;
+}
+} // namespace
+
+Engine::Engine() : m_scene(std::make_unique<Scene>(*this)), m_previous(g_current) { g_current = this; }
+
+Engine::~Engine() {
+    m_scene.reset();
+    for (auto& t : m_tasks) {
+        if (t->handle)
+            t->handle.destroy();
+    }
+    g_current = m_previous;
+}
+
+Engine& Engine::Current() {
+    if (!g_current)
+        throw std::logic_error("No engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+Video& Engine::GetVideo() const { return Require(m_video, "video"); }
+AudioDevice& Engine::GetAudio() const { return Require(m_audio, "audio"); }
+ResourceStore& Engine::GetResources() const { return Require(m_resources, "resource store"); }
+PreferenceStore& Engine::GetPreferences() const { return Require(m_preferences, "preference store"); }
+Device& Engine::GetDevice() const { return Require(m_device, "device"); }
+AdProvider& Engine::GetAds() const { return Require(m_ads, "advertising"); }
+ImageCodec& Engine::GetImages() const { return Require(m_images, "image codec"); }
+void Engine::SetVideo(std::unique_ptr<Video> v) { m_video = std::move(v); }
+void Engine::SetAudio(std::unique_ptr<AudioDevice> a) { m_audio = std::move(a); }
+void Engine::SetResources(std::unique_ptr<ResourceStore> r) { m_resources = std::move(r); }
+void Engine::SetPreferences(std::unique_ptr<PreferenceStore> p) { m_preferences = std::move(p); }
+void Engine::SetDevice(std::unique_ptr<Device> d) { m_device = std::move(d); }
+void Engine::SetAds(std::unique_ptr<AdProvider> a) { m_ads = std::move(a); }
+void Engine::SetImages(std::unique_ptr<ImageCodec> i) { m_images = std::move(i); }
+
+void Engine::Guard(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+    } catch (...) {
+        Log::Error("Unknown exception");
+    }
+}
+
+void Engine::SetSceneBuilders(std::vector<SceneBuilder> builders) { m_builders = std::move(builders); }
+
+void Engine::LoadSceneNow(int index) {
+    if (index < 0 || index >= static_cast<int>(m_builders.size()))
+        throw std::out_of_range("No scene with index " + std::to_string(index));
+    m_scene->Unload();
+    m_loadedScene = index;
+    m_scene->BeginBuild();
+    Guard([&] { m_builders[index](*m_scene); });
+    m_scene->EndBuild();
+}
+
+void Engine::LoadScene(int index) { m_pendingScene = index; }
+
+void Engine::Step(float unscaledSeconds) {
+    m_time.Advance(unscaledSeconds);
+
+    // Snapshot: components made during this frame get their calls from the next one.
+    std::vector<Component*> components = m_scene->AllComponents();
+    std::vector<std::weak_ptr<const Object>> lives;
+    lives.reserve(components.size());
+    for (auto* c : components)
+        lives.push_back(c->Lifetime());
+    auto live = [&](std::size_t i) { return !lives[i].expired() && components[i]->IsActiveAndEnabled(); };
+
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (live(i) && !components[i]->m_started)
+            components[i]->RunStart();
+    }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (live(i) && components[i]->m_started)
+            Guard([c = components[i]] { c->Update(); });
+    }
+    RunTasks();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (live(i) && components[i]->m_started)
+            Guard([c = components[i]] { c->LateUpdate(); });
+    }
+    m_scene->FlushDestroyed();
+    SweepTasks();
+    if (m_pendingScene >= 0) {
+        const int index = std::exchange(m_pendingScene, -1);
+        LoadSceneNow(index);
+    }
+}
+
+void Engine::AddTask(Component& owner, Task::Handle handle, std::string name) {
+    if (!handle)
+        return;
+    m_tasks.push_back(std::make_unique<TaskEntry>(
+        TaskEntry{&owner, owner.Lifetime(), handle, std::move(name)}));
+    TaskEntry& entry = *m_tasks.back();
+    ResumeTask(entry);
+}
+
+void Engine::ResumeTask(TaskEntry& entry) {
+    entry.running = true;
+    entry.handle.promise().wait = Task::Wait::None;
+    entry.handle.resume();
+    entry.running = false;
+    if (auto error = entry.handle.promise().error) {
+        entry.handle.promise().error = nullptr;
+        entry.stopped = true;
+        Guard([&] { std::rethrow_exception(error); });
+    }
+    if (entry.handle.done())
+        entry.stopped = true;
+    if (entry.stopped) {
+        entry.handle.destroy();
+        entry.handle = {};
+    }
+}
+
+void Engine::RunTasks() {
+    const long frame = m_time.FrameCount();
+    const std::size_t count = m_tasks.size(); // tasks started during this pass wait a frame
+    for (std::size_t i = 0; i < count && i < m_tasks.size(); ++i) {
+        TaskEntry* entry = m_tasks[i].get();
+        if (entry->stopped || !entry->handle || entry->life.expired())
+            continue;
+        const auto& p = entry->handle.promise();
+        if (p.suspendedFrame >= frame)
+            continue;
+        bool ready = false;
+        switch (p.wait) {
+        case Task::Wait::None:
+        case Task::Wait::NextFrame: ready = true; break;
+        case Task::Wait::ScaledUntil: ready = m_time.ScaledTime() >= p.until; break;
+        case Task::Wait::UnscaledUntil: ready = m_time.UnscaledTime() >= p.until; break;
+        }
+        if (ready)
+            ResumeTask(*entry);
+    }
+    SweepTasks();
+}
+
+void Engine::SweepTasks() {
+    std::erase_if(m_tasks, [](const std::unique_ptr<TaskEntry>& t) {
+        if (t->running)
+            return false;
+        if (t->stopped || !t->handle) {
+            if (t->handle)
+                t->handle.destroy();
+            return true;
+        }
+        return false;
+    });
+}
+
+void Engine::StopTasks(const Component& owner, std::string_view name, bool all) {
+    for (auto& t : m_tasks) {
+        if (t->owner != &owner || t->stopped)
+            continue;
+        if (!all && t->name != name)
+            continue;
+        t->stopped = true;
+        if (!t->running && t->handle) {
+            t->handle.destroy();
+            t->handle = {};
+        }
+    }
+}
+
+bool Engine::HasTask(const Component& owner, std::string_view name) const {
+    return std::any_of(m_tasks.begin(), m_tasks.end(), [&](const auto& t) {
+        return t->owner == &owner && !t->stopped && t->handle && t->name == name;
+    });
+}
+
+int Engine::TaskCount(const Component& owner) const {
+    return static_cast<int>(std::count_if(m_tasks.begin(), m_tasks.end(), [&](const auto& t) {
+        return t->owner == &owner && !t->stopped && t->handle;
+    }));
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// Pictures as pixels: PNG encoding and PNG/JPEG decoding for the image files.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba; // width * height * 4 bytes, top row first
+};
+
+class ImageCodec {
+public:
+    virtual ~ImageCodec() = default;
+    virtual std::vector<std::uint8_t> EncodePNG(const Image& image) const = 0;
+    // Empty when the bytes are not a picture the codec reads.
+    virtual std::optional<Image> Decode(const std::vector<std::uint8_t>& bytes) const = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// The packaged read-only resources under content/, loaded by path without extension
+// ("Levels/Pack1/3", "Languages/values_de", "Sprites/pipe_corner").
+//
+// Paths are relative to the root, with "/" between folders. A path that would leave the root
+// (absolute, or with a ".." part) is refused with std::invalid_argument. Files whose names
+// start with "." (editor and version-control leftovers) are not resources and are never
+// listed. A UTF-8 byte-order mark at the start of a text is dropped.
+#include "platform/sprite.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct TextAsset {
+    std::string name; // file name without extension
+    std::string text;
+    bool isText = true; // false for a non-text asset found in a folder (a picture, say)
+};
+
+class ResourceStore {
+public:
+    explicit ResourceStore(std::filesystem::path root);
+    ~ResourceStore();
+
+    const std::filesystem::path& Root() const { return m_root; }
+    // The text of `path`.txt; empty when there is none.
+    std::optional<std::string> LoadText(std::string_view path) const;
+    // Every file directly inside `folder`, in file-name order; empty when the folder is
+    // missing. Pictures, sounds, fonts and files that are not UTF-8 text come with isText
+    // false and no text.
+    std::vector<TextAsset> LoadAllText(std::string_view folder) const;
+    // A picture (.svg, .png or .jpg); nullptr when there is none. Cached per path. The
+    // natural size comes from the file's header: SVG width/height (or its viewBox), the PNG
+    // IHDR chunk, the JPEG frame header. Throws when that size cannot be read.
+    Sprite LoadSprite(std::string_view path) const;
+    // The file behind a path without extension, trying `extensions` (with their dots) in order.
+    std::optional<std::filesystem::path> Resolve(std::string_view path,
+                                                 std::initializer_list<const char*> extensions) const;
+
+private:
+    std::filesystem::path Inside(std::string_view path) const;
+
+    std::filesystem::path m_root;
+    struct Cache;
+    std::unique_ptr<Cache> m_cache;
+};
+
+// The natural size in pixels of a picture file's bytes; false when the header is not one
+// of SVG, PNG or JPEG or names no size.
+bool ReadPictureSize(std::string_view bytes, float& width, float& height);
+
+} // namespace platform
