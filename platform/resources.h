@@ -41,8 +41,8 @@ public:
     // IHDR chunk, the JPEG frame header. Throws when that size cannot be read.
     Sprite LoadSprite(std::string_view path) const;
     // The file behind a path without extension, trying `extensions` (with their dots) in order.
-    std::optional<std::filesystem::path> Resolve(std::string_view path,
-                                                 std::initializer_list<const char*> extensions) const;
+    std::optional<std::filesystem::path>
+    Resolve(std::string_view path, std::initializer_list<const char*> extensions) const;
 
 private:
     std::filesystem::path Inside(std::string_view path) const;

@@ -1,0 +1,46 @@
+#pragma once
+// Reads every level file of every pack once, when the game scene wakes up, and hands the
+// packs to the level controller on the same object. A file that does not parse stops the
+// whole load with a LevelFormatError naming the file; the packs handed over before it stay.
+#include "levels/Level.h"
+#include "levels/Pack.h"
+#include "platform/core/Component.h"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class LevelController;
+
+class LevelFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class LevelLoader : public platform::Component {
+public:
+    struct PackInfo {
+        std::string name;
+        std::string path; // resource folder of the pack's level files
+        bool locked = false;
+    };
+
+    // Editor-set: the packs in game order; an entry's position is its pack id.
+    std::vector<PackInfo> m_packs;
+
+    // The level controller on this loader's object, looked up on every use.
+    LevelController* Controller() const;
+
+    void Load();
+    Pack LoadPack(const PackInfo& pack, int packID) const;
+    std::vector<Level> LoadLevels(const std::string& path, int packID) const;
+    static Level LoadLevel(std::string_view fileText);
+
+    // Optional sign, decimal digits, white space around; must fit 32 bits. Empty otherwise.
+    static std::optional<int> ParseInteger(std::string_view text);
+
+protected:
+    void Awake() override { Load(); }
+};
