@@ -1,0 +1,79 @@
+#include "platform/DrawPassUi.h"
+
+#include "platform/UiLayout.h"
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+Color Tint(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The sprite's shape kept inside the rectangle, centred.
+Rect Fit(const Rect& r, const Sprite& sprite) {
+    const float w = sprite->rectWidth > 0 ? sprite->rectWidth : sprite->width;
+    const float h = sprite->rectHeight > 0 ? sprite->rectHeight : sprite->height;
+    if (w <= 0 || h <= 0 || r.width <= 0 || r.height <= 0)
+        return r;
+    const float k = std::min(r.width / w, r.height / h);
+    return {r.x + (r.width - w * k) * 0.5f, r.y + (r.height - h * k) * 0.5f, w * k, h * k};
+}
+} // namespace
+
+void AppendUiCommands(const Scene& scene, Vector2Int screen, DrawList& out) {
+    UiLayout::Walk(scene, screen, [&](const SceneObject& object, const UiLayout::Placement& p) {
+        const Rect rect = p.CanvasRect();
+        if (rect.width <= 0 || rect.height <= 0)
+            return; // scaled away (a popup before it pops in) or collapsed
+        if (p.clipped && !UiLayout::Overlaps(rect, p.clip))
+            return;
+        const Canvas& canvas = *p.canvas;
+        const auto* button = object.GetComponent<Button>();
+        const bool pressed = button && button->IsActiveAndEnabled() && button->Pressed();
+        for (const auto& c : object.Components()) {
+            if (!c->Enabled())
+                continue;
+            DrawCommand cmd;
+            if (const auto* image = dynamic_cast<const Image*>(c.get())) {
+                cmd.color = pressed ? Tint(image->color, button->pressedTint) : image->color;
+                if (cmd.color.a <= 0)
+                    continue;
+                if (image->sprite) {
+                    cmd.kind = DrawCommand::Kind::Sprite;
+                    cmd.sprite = image->sprite;
+                    cmd.dest = canvas.CanvasToScreen(
+                        image->preserveAspect ? Fit(rect, image->sprite) : rect, screen);
+                } else {
+                    cmd.kind = DrawCommand::Kind::Fill;
+                    cmd.dest = canvas.CanvasToScreen(rect, screen);
+                }
+            } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
+                if (text->text.empty() || text->color.a <= 0)
+                    continue;
+                cmd.kind = DrawCommand::Kind::Text;
+                cmd.dest = canvas.CanvasToScreen(rect, screen);
+                cmd.color = text->color;
+                cmd.text = text->text;
+                cmd.font = text->font;
+                // Labels grow and shrink with the scale of their chain, like everything else.
+                cmd.fontPixels =
+                    text->fontSize * canvas.ScaleFactor(screen) * std::abs(p.toCanvas.scale.y);
+                cmd.horizontal = text->horizontal;
+                cmd.vertical = text->vertical;
+                cmd.wrap = text->wrap;
+            } else {
+                continue;
+            }
+            if (p.clipped) {
+                cmd.clipped = true;
+                cmd.clip = canvas.CanvasToScreen(p.clip, screen);
+            }
+            cmd.objectName = object.Name();
+            out.commands.push_back(std::move(cmd));
+        }
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#include "platform/core/Engine.h"
+#include "platform/ui.h"
+#include "platform/video.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Vector2Int Canvas::CurrentScreen() const {
+    if (Engine::HasCurrent() && Engine::Current().HasVideo())
+        return Engine::Current().GetVideo().ScreenSize();
+    return {static_cast<int>(referenceResolution.x), static_cast<int>(referenceResolution.y)};
+}
+
+float Canvas::ScaleFactor(Vector2Int screen) const {
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1;
+    return std::min(static_cast<float>(screen.x) / referenceResolution.x,
+                    static_cast<float>(screen.y) / referenceResolution.y);
+}
+
+Vector2 Canvas::Size(Vector2Int screen) const {
+    return Vector2(screen) / ScaleFactor(screen);
+}
+
+Vector2 Canvas::ScreenToCanvas(const Vector2& point, Vector2Int screen) const {
+    const float k = ScaleFactor(screen);
+    return {point.x / k, (static_cast<float>(screen.y) - point.y) / k};
+}
+
+Vector2 Canvas::CanvasToScreen(const Vector2& point, Vector2Int screen) const {
+    const float k = ScaleFactor(screen);
+    return {point.x * k, static_cast<float>(screen.y) - point.y * k};
+}
+
+Rect Canvas::CanvasToScreen(const Rect& rect, Vector2Int screen) const {
+    const float k = ScaleFactor(screen);
+    const Vector2 topLeft = CanvasToScreen(Vector2{rect.x, rect.y + rect.height}, screen);
+    return {topLeft.x, topLeft.y, rect.width * k, rect.height * k};
+}
+
+float Canvas::ScaleFactor() const {
+    return ScaleFactor(CurrentScreen());
+}
+Vector2 Canvas::Size() const {
+    return Size(CurrentScreen());
+}
+Vector2 Canvas::ScreenToCanvas(const Vector2& screen) const {
+    return ScreenToCanvas(screen, CurrentScreen());
+}
+Vector2 Canvas::CanvasToScreen(const Vector2& canvas) const {
+    return CanvasToScreen(canvas, CurrentScreen());
+}
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#include "platform/UiLayout.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui.h"
+
+namespace platform {
+
+void RectTransform::Stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    anchoredPosition = {0, 0};
+}
+
+Canvas* RectTransform::GetCanvas() const {
+    for (const SceneObject* o = &Owner(); o; o = o->Parent()) {
+        if (auto* canvas = o->GetComponent<Canvas>())
+            return canvas;
+    }
+    return nullptr;
+}
+
+Rect RectTransform::GetRect(Vector2Int screen) const {
+    return UiLayout::Resolve(Owner(), screen).CanvasRect();
+}
+
+Rect RectTransform::GetRect() const {
+    static const Canvas fallback;
+    const Canvas* canvas = GetCanvas();
+    return GetRect((canvas ? canvas : &fallback)->CurrentScreen());
+}
+
+} // namespace platform
