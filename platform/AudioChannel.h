@@ -8,7 +8,7 @@ namespace platform {
 
 class AudioChannel : public Component {
 public:
-    std::string clip;        // resource path without extension ("Audio/click")
+    std::string clip; // resource path without extension ("Audio/click")
     bool loop = false;
     bool playOnAwake = false;
 

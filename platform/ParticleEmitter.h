@@ -20,11 +20,11 @@ public:
 
     Sprite sprite;
     Color color{1, 1, 1, 1};
-    float rate = 60;             // particles per second
-    float lifetime = 1.2f;       // seconds
+    float rate = 60;       // particles per second
+    float lifetime = 1.2f; // seconds
     float speedMin = 2, speedMax = 4;
-    float angle = 90;            // emission direction, degrees ccw from +x
-    float spread = 30;           // cone width, degrees
+    float angle = 90;  // emission direction, degrees ccw from +x
+    float spread = 30; // cone width, degrees
     Vector3 gravity{0, -9.8f, 0};
     float sizeMin = 0.08f, sizeMax = 0.16f;
     int maxParticles = 400;

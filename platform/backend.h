@@ -1,6 +1,7 @@
 #pragma once
 // What the frame loop needs from a backend (SDL or headless). The app's loop is:
-//     while (backend.PollEvents(engine.GetInput())) { engine.Step(dt); backend.Present(engine.GetScene()); dt = backend.WaitForNextFrame(fps); }
+//     while (backend.PollEvents(engine.GetInput())) { engine.Step(dt);
+//     backend.Present(engine.GetScene()); dt = backend.WaitForNextFrame(fps); }
 #include <filesystem>
 #include <string>
 

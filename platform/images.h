@@ -6,7 +6,7 @@
 
 namespace platform {
 
-struct Image {
+struct Texture {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba; // width * height * 4 bytes, top row first
@@ -15,9 +15,9 @@ struct Image {
 class ImageCodec {
 public:
     virtual ~ImageCodec() = default;
-    virtual std::vector<std::uint8_t> EncodePNG(const Image& image) const = 0;
+    virtual std::vector<std::uint8_t> EncodePNG(const Texture& image) const = 0;
     // Empty when the bytes are not a picture the codec reads.
-    virtual std::optional<Image> Decode(const std::vector<std::uint8_t>& bytes) const = 0;
+    virtual std::optional<Texture> Decode(const std::vector<std::uint8_t>& bytes) const = 0;
 };
 
 } // namespace platform

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-Engine& Component::GetEngine() const { return m_owner->GetScene().GetEngine(); }
+Engine& Component::GetEngine() const {
+    return m_owner->GetScene().GetEngine();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled)
@@ -66,15 +68,21 @@ void Component::StartTask(Task task, std::string name) {
     GetEngine().AddTask(*this, task.Detach(), std::move(name));
 }
 
-void Component::StopTask(std::string_view name) { GetEngine().StopTasks(*this, name, false); }
+void Component::StopTask(std::string_view name) {
+    GetEngine().StopTasks(*this, name, false);
+}
 
-void Component::StopAllTasks() { GetEngine().StopTasks(*this, {}, true); }
+void Component::StopAllTasks() {
+    GetEngine().StopTasks(*this, {}, true);
+}
 
 bool Component::IsTaskRunning(std::string_view name) const {
     return GetEngine().HasTask(*this, name);
 }
 
-int Component::RunningTaskCount() const { return GetEngine().TaskCount(*this); }
+int Component::RunningTaskCount() const {
+    return GetEngine().TaskCount(*this);
+}
 
 Task Component::DelayedCall(std::function<void()> method, float seconds) {
     co_await WaitSeconds{seconds};
@@ -85,6 +93,8 @@ void Component::Invoke(std::function<void()> method, float seconds, std::string 
     StartTask(DelayedCall(std::move(method), seconds), std::move(name));
 }
 
-void Component::CancelInvoke(std::string_view name) { StopTask(name); }
+void Component::CancelInvoke(std::string_view name) {
+    StopTask(name);
+}
 
 } // namespace platform

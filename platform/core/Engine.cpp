@@ -23,7 +23,9 @@ template <class T> T& Require(const std::unique_ptr<T>& p, const char* what) {
 }
 } // namespace
 
-Engine::Engine() : m_scene(std::make_unique<Scene>(*this)), m_previous(g_current) { g_current = this; }
+Engine::Engine() : m_scene(std::make_unique<Scene>(*this)), m_previous(g_current) {
+    g_current = this;
+}
 
 Engine::~Engine() {
     m_scene.reset();
@@ -40,22 +42,52 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
-Video& Engine::GetVideo() const { return Require(m_video, "video"); }
-AudioDevice& Engine::GetAudio() const { return Require(m_audio, "audio"); }
-ResourceStore& Engine::GetResources() const { return Require(m_resources, "resource store"); }
-PreferenceStore& Engine::GetPreferences() const { return Require(m_preferences, "preference store"); }
-Device& Engine::GetDevice() const { return Require(m_device, "device"); }
-AdProvider& Engine::GetAds() const { return Require(m_ads, "advertising"); }
-ImageCodec& Engine::GetImages() const { return Require(m_images, "image codec"); }
-void Engine::SetVideo(std::unique_ptr<Video> v) { m_video = std::move(v); }
-void Engine::SetAudio(std::unique_ptr<AudioDevice> a) { m_audio = std::move(a); }
-void Engine::SetResources(std::unique_ptr<ResourceStore> r) { m_resources = std::move(r); }
-void Engine::SetPreferences(std::unique_ptr<PreferenceStore> p) { m_preferences = std::move(p); }
-void Engine::SetDevice(std::unique_ptr<Device> d) { m_device = std::move(d); }
-void Engine::SetAds(std::unique_ptr<AdProvider> a) { m_ads = std::move(a); }
-void Engine::SetImages(std::unique_ptr<ImageCodec> i) { m_images = std::move(i); }
+Video& Engine::GetVideo() const {
+    return Require(m_video, "video");
+}
+AudioDevice& Engine::GetAudio() const {
+    return Require(m_audio, "audio");
+}
+ResourceStore& Engine::GetResources() const {
+    return Require(m_resources, "resource store");
+}
+PreferenceStore& Engine::GetPreferences() const {
+    return Require(m_preferences, "preference store");
+}
+Device& Engine::GetDevice() const {
+    return Require(m_device, "device");
+}
+AdProvider& Engine::GetAds() const {
+    return Require(m_ads, "advertising");
+}
+ImageCodec& Engine::GetImages() const {
+    return Require(m_images, "image codec");
+}
+void Engine::SetVideo(std::unique_ptr<Video> v) {
+    m_video = std::move(v);
+}
+void Engine::SetAudio(std::unique_ptr<AudioDevice> a) {
+    m_audio = std::move(a);
+}
+void Engine::SetResources(std::unique_ptr<ResourceStore> r) {
+    m_resources = std::move(r);
+}
+void Engine::SetPreferences(std::unique_ptr<PreferenceStore> p) {
+    m_preferences = std::move(p);
+}
+void Engine::SetDevice(std::unique_ptr<Device> d) {
+    m_device = std::move(d);
+}
+void Engine::SetAds(std::unique_ptr<AdProvider> a) {
+    m_ads = std::move(a);
+}
+void Engine::SetImages(std::unique_ptr<ImageCodec> i) {
+    m_images = std::move(i);
+}
 
 void Engine::Guard(const std::function<void()>& call) {
     try {
@@ -67,7 +99,9 @@ void Engine::Guard(const std::function<void()>& call) {
     }
 }
 
-void Engine::SetSceneBuilders(std::vector<SceneBuilder> builders) { m_builders = std::move(builders); }
+void Engine::SetSceneBuilders(std::vector<SceneBuilder> builders) {
+    m_builders = std::move(builders);
+}
 
 void Engine::LoadSceneNow(int index) {
     if (index < 0 || index >= static_cast<int>(m_builders.size()))
@@ -79,7 +113,9 @@ void Engine::LoadSceneNow(int index) {
     m_scene->EndBuild();
 }
 
-void Engine::LoadScene(int index) { m_pendingScene = index; }
+void Engine::LoadScene(int index) {
+    m_pendingScene = index;
+}
 
 void Engine::Step(float unscaledSeconds) {
     m_time.Advance(unscaledSeconds);
@@ -90,7 +126,9 @@ void Engine::Step(float unscaledSeconds) {
     lives.reserve(components.size());
     for (auto* c : components)
         lives.push_back(c->Lifetime());
-    auto live = [&](std::size_t i) { return !lives[i].expired() && components[i]->IsActiveAndEnabled(); };
+    auto live = [&](std::size_t i) {
+        return !lives[i].expired() && components[i]->IsActiveAndEnabled();
+    };
 
     for (std::size_t i = 0; i < components.size(); ++i) {
         if (live(i) && !components[i]->m_started)
@@ -116,8 +154,8 @@ void Engine::Step(float unscaledSeconds) {
 void Engine::AddTask(Component& owner, Task::Handle handle, std::string name) {
     if (!handle)
         return;
-    m_tasks.push_back(std::make_unique<TaskEntry>(
-        TaskEntry{&owner, owner.Lifetime(), handle, std::move(name)}));
+    m_tasks.push_back(
+        std::make_unique<TaskEntry>(TaskEntry{&owner, owner.Lifetime(), handle, std::move(name)}));
     TaskEntry& entry = *m_tasks.back();
     ResumeTask(entry);
 }
@@ -153,9 +191,15 @@ void Engine::RunTasks() {
         bool ready = false;
         switch (p.wait) {
         case Task::Wait::None:
-        case Task::Wait::NextFrame: ready = true; break;
-        case Task::Wait::ScaledUntil: ready = m_time.ScaledTime() >= p.until; break;
-        case Task::Wait::UnscaledUntil: ready = m_time.UnscaledTime() >= p.until; break;
+        case Task::Wait::NextFrame:
+            ready = true;
+            break;
+        case Task::Wait::ScaledUntil:
+            ready = m_time.ScaledTime() >= p.until;
+            break;
+        case Task::Wait::UnscaledUntil:
+            ready = m_time.UnscaledTime() >= p.until;
+            break;
         }
         if (ready)
             ResumeTask(*entry);

@@ -28,9 +28,15 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 LogSink Log::SetSink(LogSink sink) {
     LogSink previous = std::move(Sink());
@@ -39,13 +45,18 @@ LogSink Log::SetSink(LogSink sink) {
 }
 
 LogCapture::LogCapture() {
-    m_previous = Log::SetSink(
-        [this](LogLevel level, std::string_view text) { m_lines.push_back(Log::Format(level, text)); });
+    m_previous = Log::SetSink([this](LogLevel level, std::string_view text) {
+        m_lines.push_back(Log::Format(level, text));
+    });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(m_previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(m_previous));
+}
 
-bool LogCapture::Contains(std::string_view line) const { return Count(line) > 0; }
+bool LogCapture::Contains(std::string_view line) const {
+    return Count(line) > 0;
+}
 
 std::size_t LogCapture::Count(std::string_view line) const {
     return static_cast<std::size_t>(std::count(m_lines.begin(), m_lines.end(), line));

@@ -12,27 +12,47 @@ Color Color::FromHSV(float h, float s, float v, float a) {
     const float x = c * (1.0f - std::fabs(std::fmod(hp, 2.0f) - 1.0f));
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hp) % 6) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+        r = c, g = x;
+        break;
+    case 1:
+        r = x, g = c;
+        break;
+    case 2:
+        g = c, b = x;
+        break;
+    case 3:
+        g = x, b = c;
+        break;
+    case 4:
+        r = x, b = c;
+        break;
+    default:
+        r = c, b = x;
+        break;
     }
     const float m = v - c;
     return {r + m, g + m, b + m, a};
 }
 
 Color Color::FromRGBA8(std::uint32_t rgba) {
-    auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFF) / 255.0f; };
+    auto channel = [rgba](int shift) {
+        return static_cast<float>((rgba >> shift) & 0xFF) / 255.0f;
+    };
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
+float Clamp01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
 
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 Color Lerp(const Color& a, const Color& b, float t) {
     t = Clamp01(t);
@@ -40,7 +60,9 @@ Color Lerp(const Color& a, const Color& b, float t) {
             a.a + (b.a - a.a) * t};
 }
 
-Quaternion Rotation::Identity() { return Quaternion(1, 0, 0, 0); }
+Quaternion Rotation::Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
 
 Quaternion Rotation::FromEulerZ(float degrees) {
     const float half = glm::radians(degrees) * 0.5f;
@@ -72,9 +94,13 @@ Curve::Curve(std::vector<Key> keys) : m_keys(std::move(keys)) {
               [](const Key& l, const Key& r) { return l.time < r.time; });
 }
 
-Curve Curve::Linear() { return Curve({{0, 0, 1, 1}, {1, 1, 1, 1}}); }
+Curve Curve::Linear() {
+    return Curve({{0, 0, 1, 1}, {1, 1, 1, 1}});
+}
 
-Curve Curve::EaseInOut() { return Curve({{0, 0, 0, 0}, {1, 1, 0, 0}}); }
+Curve Curve::EaseInOut() {
+    return Curve({{0, 0, 0, 0}, {1, 1, 0, 0}});
+}
 
 float Curve::Evaluate(float t) const {
     if (m_keys.empty())
@@ -112,7 +138,9 @@ void Random::Seed(std::uint64_t seed) {
     Engine().seed(seed);
 }
 
-std::uint64_t Random::CurrentSeed() { return SeedValue(); }
+std::uint64_t Random::CurrentSeed() {
+    return SeedValue();
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive)
@@ -126,8 +154,12 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return std::uniform_real_distribution<float>(minInclusive, maxInclusive)(Engine());
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    return Range(0.0f, 1.0f);
+}
 
-Color Random::ColorHSV() { return Color::FromHSV(Value(), Value(), Value()); }
+Color Random::ColorHSV() {
+    return Color::FromHSV(Value(), Value(), Value());
+}
 
 } // namespace platform

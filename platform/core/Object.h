@@ -27,7 +27,8 @@ public:
 
     void Reset(T* target = nullptr) {
         m_target = target;
-        m_life = target ? static_cast<const Object*>(target)->Lifetime() : std::weak_ptr<const Object>{};
+        m_life =
+            target ? static_cast<const Object*>(target)->Lifetime() : std::weak_ptr<const Object>{};
     }
     T* Get() const { return m_life.expired() ? nullptr : m_target; }
     explicit operator bool() const { return Get() != nullptr; }

@@ -79,7 +79,9 @@ void Scene::Detach(SceneObject& object) {
     std::erase_if(siblings, [&](const auto& p) { return p.get() == &object; });
 }
 
-void Scene::AddRoot(std::shared_ptr<SceneObject> object) { m_roots.push_back(std::move(object)); }
+void Scene::AddRoot(std::shared_ptr<SceneObject> object) {
+    m_roots.push_back(std::move(object));
+}
 
 void Scene::KeepAcrossLoads(SceneObject& object) {
     SceneObject* root = &object;

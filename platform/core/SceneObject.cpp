@@ -7,7 +7,8 @@
 
 namespace platform {
 
-SceneObject::SceneObject(std::string name, Scene& scene) : m_name(std::move(name)), m_scene(&scene) {}
+SceneObject::SceneObject(std::string name, Scene& scene)
+    : m_name(std::move(name)), m_scene(&scene) {}
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* node = this; node; node = node->m_parent) {
@@ -124,7 +125,8 @@ Vector3 SceneObject::InverseTransformPoint(const Vector3& world) const {
     const Vector3 scale = LossyScale();
     const Vector3 unrotated = glm::inverse(Rotation()) * (world - Position());
     auto safeDiv = [](float v, float s) { return s == 0 ? 0.0f : v / s; };
-    return {safeDiv(unrotated.x, scale.x), safeDiv(unrotated.y, scale.y), safeDiv(unrotated.z, scale.z)};
+    return {safeDiv(unrotated.x, scale.x), safeDiv(unrotated.y, scale.y),
+            safeDiv(unrotated.z, scale.z)};
 }
 
 void SceneObject::MarkDestroyPending() {

@@ -51,7 +51,9 @@ public:
     Vector3 LossyScale() const;
     float EulerZ() const { return Rotation::EulerZ(Rotation()); }
     void SetEulerZ(float degrees) { SetRotation(Rotation::FromEulerZ(degrees)); }
-    void RotateZ(float degrees) { m_localRotation = m_localRotation * Rotation::FromEulerZ(degrees); }
+    void RotateZ(float degrees) {
+        m_localRotation = m_localRotation * Rotation::FromEulerZ(degrees);
+    }
     // World point of a local point, and back.
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -123,7 +125,9 @@ template <class T> std::vector<T*> SceneObject::GetComponentsInChildren() const 
     return out;
 }
 
-template <class T> T* Component::GetComponent() const { return Owner().GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return Owner().GetComponent<T>();
+}
 
 template <class T> T* Component::GetComponentInChildren() const {
     return Owner().GetComponentInChildren<T>();

@@ -3,7 +3,8 @@
 // returning Task (never as capturing lambdas, whose captures die before the task does):
 //
 //     Task Fade() {
-//         while (timer < 1) { timer += Engine::Current().Time().DeltaTime(); co_await NextFrame{}; }
+//         while (timer < 1) { timer += Engine::Current().Time().DeltaTime(); co_await NextFrame{};
+//         }
 //     }
 //
 // Component::StartTask runs the first step inside the call. Later steps run once per frame,

@@ -9,7 +9,8 @@ void Time::Advance(float unscaledSeconds) {
     m_unscaledDeltaTime = real;
     m_deltaTime = real * m_timeScale;
     // An exponential average keeps the handle and followers steady through a hitch.
-    m_smoothDeltaTime = m_frameCount == 0 ? m_deltaTime : m_smoothDeltaTime * 0.8f + m_deltaTime * 0.2f;
+    m_smoothDeltaTime =
+        m_frameCount == 0 ? m_deltaTime : m_smoothDeltaTime * 0.8f + m_deltaTime * 0.2f;
     m_unscaledTime += real;
     m_scaledTime += m_deltaTime;
     ++m_frameCount;
