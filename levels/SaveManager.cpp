@@ -161,13 +161,13 @@ std::string SaveManager::FullPath(const std::string& fileName) {
     return platform::DataFolder::Get().string() + "/" + fileName;
 }
 
-platform::Image SaveManager::SpriteToTexture2D(const platform::Sprite& sprite) {
+platform::Texture SaveManager::SpriteToTexture2D(const platform::Sprite& sprite) {
     if (!sprite)
         throw std::invalid_argument("SpriteToTexture2D needs a sprite");
     const auto decoded = platform::Engine::Current().GetImages().Decode(ReadBytes(sprite->file));
     if (!decoded)
         throw std::runtime_error("Cannot decode picture file " + sprite->file);
-    const platform::Image& source = *decoded;
+    const platform::Texture& source = *decoded;
     const bool whole = sprite->rectWidth <= 0 || sprite->rectHeight <= 0;
     const int x = whole ? 0 : static_cast<int>(sprite->rectX);
     const int y = whole ? 0 : static_cast<int>(sprite->rectY);
@@ -176,7 +176,7 @@ platform::Image SaveManager::SpriteToTexture2D(const platform::Sprite& sprite) {
     if (x < 0 || y < 0 || x + width > source.width || y + height > source.height)
         throw std::out_of_range("The sprite's rectangle lies outside its picture " + sprite->file);
 
-    platform::Image texture;
+    platform::Texture texture;
     texture.width = width;
     texture.height = height;
     texture.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
@@ -200,7 +200,7 @@ bool SaveManager::SaveSpriteToFile(const platform::Sprite& sprite, const std::st
     return SaveTextureToFile(SpriteToTexture2D(sprite), fileName);
 }
 
-bool SaveManager::SaveTextureToFile(const platform::Image& texture, const std::string& fileName) {
+bool SaveManager::SaveTextureToFile(const platform::Texture& texture, const std::string& fileName) {
     const fs::path path{FullPath(fileName)};
     if (path.has_parent_path())
         fs::create_directories(path.parent_path());
@@ -221,8 +221,8 @@ bool SaveManager::SaveTextureToFile(const platform::Image& texture, const std::s
     return true;
 }
 
-std::optional<platform::Image> SaveManager::LoadTexture2D(const std::string& fileName,
-                                                          int /*width*/, int /*height*/) {
+std::optional<platform::Texture> SaveManager::LoadTexture2D(const std::string& fileName,
+                                                            int /*width*/, int /*height*/) {
     const std::string path = FullPath(fileName);
     std::error_code error;
     std::ifstream in;

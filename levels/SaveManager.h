@@ -62,13 +62,13 @@ public:
     // Image files, named relative to the persistent data folder. A name that would leave the
     // folder (absolute, or with a ".." part) is refused with std::invalid_argument before
     // anything is read, written or deleted.
-    static platform::Image SpriteToTexture2D(const platform::Sprite& sprite);
+    static platform::Texture SpriteToTexture2D(const platform::Sprite& sprite);
     static bool SaveSpriteToFile(const platform::Sprite& sprite, const std::string& fileName);
-    static bool SaveTextureToFile(const platform::Image& texture, const std::string& fileName);
+    static bool SaveTextureToFile(const platform::Texture& texture, const std::string& fileName);
     // Empty (with an error in the log) when the file cannot be opened or decoded. The size
     // is the image's own; width and height are only the size asked for.
-    static std::optional<platform::Image> LoadTexture2D(const std::string& fileName, int width,
-                                                        int height);
+    static std::optional<platform::Texture> LoadTexture2D(const std::string& fileName, int width,
+                                                          int height);
     // A sprite over the whole loaded picture, pivot at its bottom-left corner; nullptr when
     // LoadTexture2D gives nothing.
     static platform::Sprite LoadSprite(const std::string& fileName, int width, int height);

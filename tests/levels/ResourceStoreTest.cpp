@@ -1,0 +1,139 @@
+#include "SaveManagerTestFixture.h"
+
+using namespace persistence_test;
+using platform::ResourceStore;
+
+namespace {
+
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string b("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16);
+    for (std::uint32_t v : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            b.push_back(static_cast<char>((v >> shift) & 0xFF));
+    }
+    return b + std::string("\x08\x06\0\0\0", 5);
+}
+
+std::string JpegHeader(int width, int height) {
+    // SOI, an APP0 segment to skip, a DHT marker that is no frame header, then the baseline
+    // frame header with the size.
+    std::string b("\xFF\xD8", 2);
+    b += std::string("\xFF\xE0\x00\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 18);
+    b += std::string("\xFF\xC4\x00\x04\x00\x00", 6);
+    b += std::string("\xFF\xC0\x00\x11\x08", 5);
+    b.push_back(static_cast<char>(height >> 8));
+    b.push_back(static_cast<char>(height & 0xFF));
+    b.push_back(static_cast<char>(width >> 8));
+    b.push_back(static_cast<char>(width & 0xFF));
+    return b + std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+}
+
+class ResourceStoreTest : public ::testing::Test {
+protected:
+    ResourceStoreTest() : root(MakeTempDir()), store(root) {}
+    ~ResourceStoreTest() override {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    fs::path root;
+    ResourceStore store;
+};
+
+TEST_F(ResourceStoreTest, LoadTextReadsTheTxtFileOfAPath) {
+    WriteFile(root / "Languages/values_de.txt", "\xEF\xBB\xBFkey=Wert\n");
+    WriteFile(root / "Languages/values_fr.json", "{}");
+    EXPECT_EQ(store.LoadText("Languages/values_de"), "key=Wert\n"); // byte-order mark dropped
+    EXPECT_EQ(store.LoadText("Languages/values_fr"), std::nullopt);
+    EXPECT_EQ(store.LoadText("Languages/missing"), std::nullopt);
+}
+
+TEST_F(ResourceStoreTest, LoadAllTextListsEveryFileDirectlyInTheFolderByName) {
+    WriteFile(root / "Levels/P/2.txt", "two");
+    WriteFile(root / "Levels/P/10.txt", "ten");
+    WriteFile(root / "Levels/P/icon.png", PngHeader(4, 4));
+    WriteFile(root / "Levels/P/blob", std::string("\0\x01\x02", 3));
+    WriteFile(root / "Levels/P/latin1.txt", "caf\xE9");
+    WriteFile(root / "Levels/P/.gitkeep", "");
+    WriteFile(root / "Levels/P/sub/5.txt", "nested, not listed");
+
+    const auto assets = store.LoadAllText("Levels/P");
+    struct Expected {
+        std::string name;
+        bool isText;
+        std::string text;
+    };
+    const std::vector<Expected> expected{{"10", true, "ten"},
+                                         {"2", true, "two"},
+                                         {"blob", false, ""},
+                                         {"icon", false, ""},
+                                         {"latin1", false, ""}};
+    ASSERT_EQ(assets.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(assets[i].name, expected[i].name) << i;
+        EXPECT_EQ(assets[i].isText, expected[i].isText) << assets[i].name;
+        EXPECT_EQ(assets[i].text, expected[i].text) << assets[i].name;
+    }
+    EXPECT_TRUE(store.LoadAllText("Levels/Missing").empty());
+}
+
+TEST_F(ResourceStoreTest, SpritesGetTheirNaturalSizeFromTheFileHeader) {
+    struct Case {
+        std::string file;
+        std::string bytes;
+        float width, height;
+    };
+    const std::vector<Case> cases{
+        {"a.svg",
+         R"(<?xml version="1.0"?><!-- <svgish> --><svg xmlns="http://www.w3.org/2000/svg" width="120" height='80px'></svg>)",
+         120, 80},
+        {"b.svg", R"(<svg viewBox="0,0 64 32" width="100%"><rect width="5" height="5"/></svg>)", 64,
+         32},
+        {"c.svg", R"(<svg width="1in" height="72pt"/>)", 96, 96},
+        {"d.png", PngHeader(300, 2), 300, 2},
+        {"e.jpg", JpegHeader(640, 480), 640, 480},
+    };
+    for (const auto& c : cases)
+        WriteFile(root / "Sprites" / c.file, c.bytes);
+    for (const auto& c : cases) {
+        const std::string path = "Sprites/" + fs::path(c.file).stem().string();
+        const auto sprite = store.LoadSprite(path);
+        ASSERT_TRUE(sprite) << c.file;
+        EXPECT_EQ(sprite->width, c.width) << c.file;
+        EXPECT_EQ(sprite->height, c.height) << c.file;
+        EXPECT_EQ(sprite->path, path);
+        EXPECT_EQ(fs::path(sprite->file).filename(), c.file);
+        EXPECT_EQ(store.LoadSprite(path), sprite) << "cached";
+    }
+    EXPECT_EQ(store.LoadSprite("Sprites/none"), nullptr);
+
+    WriteFile(root / "Sprites/nosize.svg", "<svg><rect/></svg>");
+    EXPECT_THROW(store.LoadSprite("Sprites/nosize"), std::runtime_error);
+}
+
+TEST_F(ResourceStoreTest, ResolveTriesTheExtensionsInOrder) {
+    WriteFile(root / "Sprites/x.png", PngHeader(1, 1));
+    WriteFile(root / "Sprites/x.svg", "<svg width='1' height='1'/>");
+    EXPECT_EQ(store.Resolve("Sprites/x", {".svg", ".png"}), root / "Sprites/x.svg");
+    EXPECT_EQ(store.Resolve("Sprites/x", {".jpg", ".png"}), root / "Sprites/x.png");
+    EXPECT_EQ(store.Resolve("Sprites/x", {".jpg"}), std::nullopt);
+}
+
+TEST_F(ResourceStoreTest, PathsThatLeaveTheRootAreRefused) {
+    WriteFile(root.parent_path() / (root.filename().string() + "-outside.txt"), "secret");
+    const std::string sibling = "../" + root.filename().string() + "-outside";
+    for (const std::string& path : {sibling, std::string("/etc/hostname"),
+                                    std::string("Levels/../../x"), std::string("Levels/..")}) {
+        EXPECT_THROW(store.LoadText(path), std::invalid_argument) << path;
+        EXPECT_THROW(store.LoadAllText(path), std::invalid_argument) << path;
+        EXPECT_THROW(store.LoadSprite(path), std::invalid_argument) << path;
+        EXPECT_THROW(store.Resolve(path, {".txt"}), std::invalid_argument) << path;
+    }
+    fs::remove(root.parent_path() / (root.filename().string() + "-outside.txt"));
+    try {
+        store.LoadText(sibling);
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find(sibling), std::string::npos) << e.what();
+    }
+}
+
+} // namespace
