@@ -13,6 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import pipes  # noqa: E402
 import scenery  # noqa: E402
+import ui  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -35,7 +36,7 @@ def main():
     print(f"wrote {len(written)} pictures to {args.out}")
 
 
-MODULES = [scenery]
+MODULES = [scenery, ui]
 
 if __name__ == "__main__":
     main()
