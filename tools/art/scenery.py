@@ -268,7 +268,6 @@ def background_svg():
     grass(svg, 110, 858, 1.4)
     grass(svg, 1420, 870, 1.2)
     svg.path(height_field(dune(W, 860, 20, 1.0, 0.7), flat, 0, W), fill=SAND_DARK, opacity=0.55)
-    distant_cactus(svg, 1380, 880, 1.1, GREEN_DARK)
     rnd = random.Random(3)
     for _ in range(40):
         svg.circle(rnd.uniform(0, W), rnd.uniform(680, 900), rnd.uniform(1.5, 3.5), fill="#c98f58", opacity=0.4)
