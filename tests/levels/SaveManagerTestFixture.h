@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -24,13 +26,15 @@ namespace fs = std::filesystem;
 class FakeCodec : public platform::ImageCodec {
 public:
     std::vector<std::uint8_t> EncodePNG(const platform::Texture& image) const override {
-        std::vector<std::uint8_t> bytes{'F',
+        std::vector<std::uint8_t> bytes(6 + image.rgba.size());
+        const std::uint8_t header[6] = {'F',
                                         'A',
                                         'K',
                                         'E',
                                         static_cast<std::uint8_t>(image.width),
                                         static_cast<std::uint8_t>(image.height)};
-        bytes.insert(bytes.end(), image.rgba.begin(), image.rgba.end());
+        std::copy(std::begin(header), std::end(header), bytes.begin());
+        std::copy(image.rgba.begin(), image.rgba.end(), bytes.begin() + 6);
         return bytes;
     }
     std::optional<platform::Texture> Decode(const std::vector<std::uint8_t>& bytes) const override {
