@@ -1,0 +1,116 @@
+// saguaro-levels: checks, solves and makes level files.
+#include "tools/levels/LevelChecker.h"
+#include "tools/levels/LevelGenerator.h"
+#include "tools/levels/LevelSolver.h"
+
+#include "levels/LevelLoader.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Solve(const std::string& file) {
+    LevelChecker checker;
+    const auto report = checker.CheckText(file, LevelChecker::ReadFile(file));
+    if (report.loadError) {
+        std::cerr << file << ": " << *report.loadError << "\n";
+        return 1;
+    }
+    for (const auto& problem : report.problems) {
+        std::cerr << file << ":" << problem.line << ": " << problem.message << "\n";
+    }
+    if (!report.problems.empty()) {
+        return 1;
+    }
+    const Level level = LevelLoader::LoadLevel(LevelChecker::ReadFile(file));
+    std::vector<LevelBoard::Problem> ignored;
+    const auto board = LevelBoard::FromRows(level.elements, level.rotations, ignored);
+    const auto solution = LevelSolver::Solve(board);
+    if (!solution) {
+        std::cerr << file << ": no rotation of the pieces carries the water to the cactus\n";
+        return 1;
+    }
+    for (const auto& tap : solution->taps) {
+        std::cout << tap.x << " " << tap.y << "\n";
+    }
+    std::cout << "turns " << solution->turns << " budget " << report.budget << "\n";
+    return solution->turns <= report.budget ? 0 : 1;
+}
+
+int Generate(unsigned seed, float difficulty, float rampTo, int count, int first,
+             const fs::path& out) {
+    fs::create_directories(out);
+    LevelGenerator generator(seed);
+    for (int i = 0; i < count; ++i) {
+        LevelGenerator::Settings settings;
+        settings.difficulty = count > 1 && rampTo > 0
+                                  ? difficulty + (rampTo - difficulty) * float(i) / float(count - 1)
+                                  : difficulty;
+        const auto level = generator.Make(settings);
+        if (!level) {
+            std::cerr << "could not make level " << first + i << " at difficulty "
+                      << settings.difficulty << "\n";
+            return 1;
+        }
+        const fs::path file = out / (std::to_string(first + i) + ".txt");
+        std::ofstream(file, std::ios::binary) << level->text;
+        std::cout << file.string() << " difficulty " << settings.difficulty << " fewest "
+                  << level->fewest << " budget " << level->budget << "\n";
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Checks, solves and makes Saguaro level files"};
+    app.require_subcommand(1);
+
+    std::string checkDir;
+    auto* check = app.add_subcommand("check", "check every pack folder of DIR");
+    check->add_option("DIR", checkDir, "folder whose subfolders are packs")->required();
+
+    std::string solveFile;
+    auto* solve = app.add_subcommand("solve", "print the fewest taps that solve a level");
+    solve->add_option("FILE", solveFile, "a level file")->required();
+
+    unsigned seed = 1;
+    float difficulty = 1, rampTo = 0;
+    int count = 1, first = 1;
+    std::string outDir;
+    auto* generate = app.add_subcommand("generate", "make new level files");
+    generate->add_option("--seed", seed, "random seed")->required();
+    generate->add_option("--difficulty", difficulty, "1 (gentle) to 10 (hardest)")
+        ->check(CLI::Range(1.0f, 10.0f))
+        ->required();
+    generate->add_option("--ramp-to", rampTo, "difficulty of the last level; rises evenly")
+        ->check(CLI::Range(1.0f, 10.0f));
+    generate->add_option("--count", count, "how many levels")->check(CLI::PositiveNumber);
+    generate->add_option("--first", first, "number of the first file")
+        ->check(CLI::NonNegativeNumber);
+    generate->add_option("--out", outDir, "folder to write into")->required();
+
+    CLI11_PARSE(app, argc, argv);
+    try {
+        if (*check) {
+            const int faults = LevelChecker().CheckPacks(checkDir, std::cout, std::cerr);
+            if (faults > 0) {
+                std::cerr << faults << " faulty file(s)\n";
+            }
+            return faults > 0 ? 1 : 0;
+        }
+        if (*solve) {
+            return Solve(solveFile);
+        }
+        return Generate(seed, difficulty, rampTo, count, first, outDir);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
+}
