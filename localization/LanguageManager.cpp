@@ -1,0 +1,144 @@
+#include "localization/LanguageManager.h"
+
+#include "localization/Exceptions.h"
+#include "localization/LanguageFile.h"
+#include "localization/LanguageManagerUtilities.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device.h"
+#include "platform/resources.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Localization {
+
+using platform::SystemLanguage;
+
+namespace {
+
+platform::Ref<LanguageManager> g_instance;
+
+} // namespace
+
+LanguageManager* LanguageManager::Instance() {
+    if (LanguageManager* registered = g_instance.Get())
+        return registered;
+    if (!platform::Engine::HasCurrent())
+        return nullptr;
+    g_instance.Reset(platform::Engine::Current().GetScene().FindFirst<LanguageManager>());
+    return g_instance.Get();
+}
+
+std::string LanguageManager::Get(const std::string& key) {
+    LanguageManager* manager = Instance();
+    if (!manager)
+        throw Exceptions::NoInstance();
+    auto it = manager->fields.find(key);
+    if (it == manager->fields.end())
+        throw Exceptions::NoKeyFound(key);
+    return it->second;
+}
+
+platform::Font LanguageManager::GetFont() {
+    LanguageManager* manager = Instance();
+    if (!manager)
+        throw Exceptions::NoInstance();
+    for (const FontCategory& category : manager->specialFonts) {
+        const auto& langs = category.languages;
+        if (std::find(langs.begin(), langs.end(), manager->m_fontLanguage) != langs.end())
+            return category.font;
+    }
+    return manager->defaultFont;
+}
+
+void LanguageManager::Awake() {
+    LanguageManager* registered = g_instance.Get();
+    if (registered && registered != this) {
+        Owner().GetScene().Destroy(Owner());
+        return;
+    }
+    g_instance.Reset(this);
+    Owner().GetScene().KeepAcrossLoads(Owner());
+
+    language = defaultLanguage;
+    fields.clear();
+    languageTags.clear();
+    for (SystemLanguage entry : supportedLanguages)
+        languageTags[entry] = LanguagePair::GetTag(entry);
+
+    if (useDeviceLanguage)
+        language = platform::LanguageFromTag(GetEngine().GetDevice().LanguageTag());
+
+    if (auto it = languageTags.find(language); it != languageTags.end()) {
+        languageTag = it->second;
+        m_fontLanguage = language;
+    } else {
+        // The device language has no file: its texts come from the default language's file,
+        // while `language` still says what the device asked for.
+        languageTag = LanguagePair::GetTag(defaultLanguage);
+        m_fontLanguage = defaultLanguage;
+    }
+
+    if (debugging)
+        languageTag = debuggingTag;
+    LoadLanguage(languageTag);
+}
+
+void LanguageManager::SetLanguage(SystemLanguage newLanguage) {
+    if (debugging)
+        return;
+    language = newLanguage;
+    auto it = languageTags.find(language);
+    if (it == languageTags.end())
+        throw std::out_of_range("Language not supported: " +
+                                std::string(platform::LanguageName(language)));
+    languageTag = it->second;
+    m_fontLanguage = language;
+    LoadLanguage(languageTag);
+}
+
+void LanguageManager::LoadLanguage(const std::string& lang) {
+    fields.clear();
+    std::optional<std::string> text = GetEngine().GetResources().LoadText(fileLocation + lang);
+    if (!text)
+        throw Exceptions::LanguageFileMissing(lang);
+    LanguageFile::Read(*text, fields);
+}
+
+std::vector<FontCategory> LanguageManager::DefaultSpecialFonts() {
+    return {
+        {platform::Font{"Noto Sans CJK JP"}, {SystemLanguage::Japanese}},
+        {platform::Font{"Noto Sans CJK KR"}, {SystemLanguage::Korean}},
+        {platform::Font{"Noto Sans CJK SC"}, {SystemLanguage::ChineseSimplified}},
+        // Generic Chinese reads the traditional file, so it takes the traditional face.
+        {platform::Font{"Noto Sans CJK TC"},
+         {SystemLanguage::ChineseTraditional, SystemLanguage::Chinese}},
+        {platform::Font{"Noto Sans Arabic"}, {SystemLanguage::Arabic}},
+    };
+}
+
+std::vector<SystemLanguage> LanguageManager::ShippedLanguages() {
+    return {
+        SystemLanguage::English,
+        SystemLanguage::Romanian,
+        SystemLanguage::German,
+        SystemLanguage::French,
+        SystemLanguage::Spanish,
+        SystemLanguage::Portuguese,
+        SystemLanguage::Turkish,
+        SystemLanguage::Russian,
+        SystemLanguage::Chinese,
+        SystemLanguage::ChineseTraditional,
+        SystemLanguage::ChineseSimplified,
+        SystemLanguage::Japanese,
+        SystemLanguage::Korean,
+        SystemLanguage::Italian,
+        SystemLanguage::Dutch,
+        SystemLanguage::Unknown,
+        SystemLanguage::Arabic,
+        SystemLanguage::Norwegian,
+    };
+}
+
+} // namespace Localization

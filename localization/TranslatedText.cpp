@@ -1,0 +1,27 @@
+#include "localization/TranslatedText.h"
+
+#include "localization/LanguageManager.h"
+#include "localization/TranslatedLabel.h"
+
+namespace Localization {
+
+void TranslatedText::UpdateText() {
+    platform::Text& label = TranslatedLabel::Require(text, *this);
+    if (!useTextFont)
+        label.font = LanguageManager::GetFont();
+    std::string value = LanguageManager::Get(key);
+    label.text = ApplyFormatting(format, value, label.text);
+}
+
+void TranslatedText::Start() {
+    text.Reset(GetComponent<platform::Text>());
+    UpdateText();
+    skipEnable = false;
+}
+
+void TranslatedText::OnEnable() {
+    if (!skipEnable)
+        UpdateText();
+}
+
+} // namespace Localization

@@ -1,0 +1,29 @@
+#include "localization/TranslatedTextDynamic.h"
+
+#include "localization/LanguageManager.h"
+#include "localization/TranslatedLabel.h"
+
+namespace Localization {
+
+void TranslatedTextDynamic::UpdateText() {
+    platform::Text& label = TranslatedLabel::Require(text, *this);
+    if (!useTextFont)
+        label.font = LanguageManager::GetFont();
+    std::string value = LanguageManager::Get(key);
+    for (std::size_t i = 0; i < toReplace.size(); ++i)
+        value = TranslatedLabel::ReplaceAll(value, toReplace[i], valuesToReplaceWith.at(i));
+    label.text = ApplyFormatting(format, value, label.text);
+}
+
+void TranslatedTextDynamic::Start() {
+    text.Reset(GetComponent<platform::Text>());
+    UpdateText();
+    skipEnable = false;
+}
+
+void TranslatedTextDynamic::OnEnable() {
+    if (!skipEnable)
+        UpdateText();
+}
+
+} // namespace Localization
