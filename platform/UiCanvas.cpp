@@ -20,17 +20,30 @@ float Canvas::ScaleFactor(Vector2Int screen) const {
 }
 
 Vector2 Canvas::Size(Vector2Int screen) const {
-    return Vector2(screen) / ScaleFactor(screen);
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return Vector2(screen);
+    // The fitting side keeps its reference length exactly; dividing by a rounded scale would not.
+    const Vector2 s(screen);
+    if (s.x / referenceResolution.x <= s.y / referenceResolution.y)
+        return {referenceResolution.x, s.y * referenceResolution.x / s.x};
+    return {s.x * referenceResolution.y / s.y, referenceResolution.y};
 }
 
+// Through the size ratio rather than the scale, so the screen's edges land on the canvas's.
 Vector2 Canvas::ScreenToCanvas(const Vector2& point, Vector2Int screen) const {
-    const float k = ScaleFactor(screen);
-    return {point.x / k, (static_cast<float>(screen.y) - point.y) / k};
+    if (screen.x <= 0 || screen.y <= 0)
+        return point;
+    const Vector2 size = Size(screen);
+    const Vector2 s(screen);
+    return {point.x * size.x / s.x, (s.y - point.y) * size.y / s.y};
 }
 
 Vector2 Canvas::CanvasToScreen(const Vector2& point, Vector2Int screen) const {
-    const float k = ScaleFactor(screen);
-    return {point.x * k, static_cast<float>(screen.y) - point.y * k};
+    if (screen.x <= 0 || screen.y <= 0)
+        return point;
+    const Vector2 size = Size(screen);
+    const Vector2 s(screen);
+    return {point.x * s.x / size.x, s.y - point.y * s.y / size.y};
 }
 
 Rect Canvas::CanvasToScreen(const Rect& rect, Vector2Int screen) const {
