@@ -14,13 +14,13 @@ class Scene;
 struct DrawCommand {
     enum class Kind { Sprite, Mesh, Text, Fill };
     Kind kind = Kind::Sprite;
-    Sprite sprite;          // Sprite; Mesh texture (optional)
-    Rect dest;              // screen pixels: x, y = top-left
-    float rotation = 0;     // degrees, counter-clockwise on screen, about `pivot`
+    Sprite sprite;             // Sprite; Mesh texture (optional)
+    Rect dest;                 // screen pixels: x, y = top-left
+    float rotation = 0;        // degrees, counter-clockwise on screen, about `pivot`
     Vector2 pivot{0.5f, 0.5f}; // fraction of dest, from its top-left
     Color color{1, 1, 1, 1};
     bool clipped = false;
-    Rect clip;              // screen pixels
+    Rect clip; // screen pixels
     // Text
     std::string text;
     Font font;

@@ -63,7 +63,7 @@ void Seed(std::uint64_t seed);
 std::uint64_t CurrentSeed();
 int Range(int minInclusive, int maxExclusive);
 float Range(float minInclusive, float maxInclusive);
-float Value(); // [0, 1]
+float Value();    // [0, 1]
 Color ColorHSV(); // random hue, saturation and value, opaque
 std::mt19937_64& Engine();
 } // namespace Random

@@ -9,11 +9,11 @@
 namespace platform {
 
 struct SpriteAsset {
-    std::string path;               // resource path without extension
-    std::string file;               // the file on disk
-    float width = 0, height = 0;    // natural size in pixels
-    Vector2 pivot{0.5f, 0.5f};      // fraction of the size
-    float pixelsPerUnit = 100;      // world units: size / pixelsPerUnit
+    std::string path;            // resource path without extension
+    std::string file;            // the file on disk
+    float width = 0, height = 0; // natural size in pixels
+    Vector2 pivot{0.5f, 0.5f};   // fraction of the size
+    float pixelsPerUnit = 100;   // world units: size / pixelsPerUnit
     // A sub-rectangle of another picture (x, y from the bottom-left, in pixels); empty = whole.
     float rectX = 0, rectY = 0, rectWidth = 0, rectHeight = 0;
 };

@@ -135,8 +135,14 @@ std::optional<LevelGenerator::Result> LevelGenerator::Make(const Settings& setti
     const int maxLength = minLength + 1 + int(std::lround(t * 6));
     const float decoys = 0.08f + 0.72f * t;
     const float junctions = 0.45f * t;
-    const int minFewest = 2 + int(std::lround(t * 14));
-    const float slack = 1.0f - 0.5f * t; // spare moves as a share of the fewest turns
+    // Gentle levels leave most of the route in place; hard ones turn every piece.
+    const float scrambled = 0.25f + 0.75f * t;
+    const int minFewest = 2 + int(std::lround(t * 16));
+    const int maxFewest = 5 + int(std::lround(t * 20));
+    // Spare moves as a share of the fewest turns, plus a few for the first levels. Even the
+    // hardest keeps half, so a perfect game still earns every star.
+    const float slack = 1.0f - 0.5f * t;
+    const int bonus = int(std::lround(3 * (1 - t)));
 
     for (int attempt = 0; attempt < 500; ++attempt) {
         const auto route = Route(minLength, maxLength);
@@ -182,18 +188,19 @@ std::optional<LevelGenerator::Result> LevelGenerator::Make(const Settings& setti
         for (int r = 0; r < LevelBoard::ROWS; ++r) {
             for (int c = 0; c < LevelBoard::COLUMNS; ++c) {
                 const auto cell = board.At({r, c});
-                if (cell.type != 0) {
+                if (cell.type != 0 && (!onRoute[r][c] || Chance() < scrambled)) {
                     board.Set({r, c}, {cell.type, Roll(0, 3)});
                 }
             }
         }
         const auto solution = LevelSolver::Solve(board);
-        if (!solution || solution->turns < minFewest) {
+        if (!solution || solution->turns < minFewest || solution->turns > maxFewest) {
             continue;
         }
         Result result;
         result.fewest = solution->turns;
-        const int wanted = result.fewest + std::max(1, int(std::ceil(slack * result.fewest)));
+        const int wanted =
+            result.fewest + std::max(1, int(std::ceil(slack * float(result.fewest)))) + bonus;
         result.moves = int(std::ceil(float(wanted) / settings.movesMultiplier));
         result.budget = Budget(result.moves, settings.movesMultiplier);
         while (result.budget < result.fewest) {

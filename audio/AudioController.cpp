@@ -1,0 +1,132 @@
+#include "audio/AudioController.h"
+
+#include "platform/core/Engine.h"
+#include "platform/log.h"
+
+#include <algorithm>
+
+platform::Ref<AudioController> AudioController::m_instance;
+
+void AudioController::Awake() {
+    m_initVolumes.clear();
+    for (const auto& source : m_audioSources)
+        m_initVolumes.push_back(source ? source->Volume() : 0.0f);
+    m_startingSources = {};
+}
+
+AudioController* AudioController::Instance() {
+    if (!m_instance)
+        m_instance.Reset(platform::Engine::Current().GetScene().FindFirst<AudioController>());
+    if (!m_instance)
+        platform::Log::Warning("Missing AudioController");
+    return m_instance.Get();
+}
+
+platform::AudioChannel* AudioController::Source(int sourceID) const {
+    return m_audioSources.at(static_cast<std::size_t>(sourceID)).Get();
+}
+
+float AudioController::FadeInTarget(int sourceID) const {
+    const float full = m_initVolumes.at(static_cast<std::size_t>(sourceID));
+    return m_volumeSet ? full * m_volume : full;
+}
+
+float AudioController::Volume() {
+    AudioController* self = Instance();
+    return self ? self->m_volume : 0.0f;
+}
+
+void AudioController::SetVolume(float volume) {
+    AudioController* self = Instance();
+    if (!self)
+        return;
+    self->m_volume = volume;
+    self->m_volumeSet = true;
+    for (std::size_t i = 0; i < self->m_audioSources.size(); ++i) {
+        if (auto* source = self->m_audioSources[i].Get())
+            source->SetVolume(self->m_initVolumes.at(i) * volume);
+    }
+}
+
+void AudioController::PlaySFX(int id) {
+    if (AudioController* self = Instance())
+        if (auto* source = self->Source(id))
+            source->Play();
+}
+
+void AudioController::StopBackgroundSource() {
+    if (AudioController* self = Instance())
+        self->StartTask(self->FadeOutSource(BACKGROUND), "FadeOutSource");
+}
+
+void AudioController::StartBackgroundSource() {
+    if (AudioController* self = Instance())
+        self->StartTask(self->FadeInSource(BACKGROUND), "FadeInSource");
+}
+
+void AudioController::StopAmbientSource() {
+    platform::Log::Info("Stop");
+    if (AudioController* self = Instance())
+        self->StartTask(self->FadeOutSource(AMBIENT), "FadeOutSource");
+}
+
+void AudioController::StartAmbientSource() {
+    platform::Log::Info("Start");
+    if (AudioController* self = Instance())
+        self->StartTask(self->FadeInSource(AMBIENT), "FadeInSource");
+}
+
+void AudioController::SetSourceClip(int sourceID, std::string clip) {
+    if (AudioController* self = Instance())
+        if (auto* source = self->Source(sourceID))
+            source->SetClip(std::move(clip));
+}
+
+void AudioController::SetSourceVolume(int sourceID, float volume) {
+    if (AudioController* self = Instance())
+        if (auto* source = self->Source(sourceID))
+            source->SetVolume(volume);
+}
+
+platform::Task AudioController::FadeOutSource(int sourceID) {
+    auto& time = platform::Engine::Current().GetTime();
+    platform::AudioChannel* source = Source(sourceID);
+    if (!source)
+        co_return;
+    const float start = source->Volume();
+    float elapsed = 0;
+    while (elapsed < FADE_DURATION) {
+        if (m_startingSources.at(static_cast<std::size_t>(sourceID))) {
+            // A fade-in has just started this channel; stopping it now would leave the fade-in
+            // raising the volume of a silent channel.
+            co_return;
+        }
+        elapsed += time.UnscaledDeltaTime();
+        source->SetVolume(start + (0.0f - start) * std::min(1.0f, elapsed / FADE_DURATION));
+        co_await platform::NextFrame{};
+        if (!(source = Source(sourceID)))
+            co_return;
+    }
+    source->Stop();
+}
+
+platform::Task AudioController::FadeInSource(int sourceID) {
+    auto& time = platform::Engine::Current().GetTime();
+    platform::AudioChannel* source = Source(sourceID);
+    if (!source)
+        co_return;
+    const float start = source->Volume();
+    auto& starting = m_startingSources.at(static_cast<std::size_t>(sourceID));
+    starting = true;
+    source->Play();
+    float elapsed = 0;
+    while (elapsed < FADE_DURATION) {
+        elapsed += time.UnscaledDeltaTime();
+        const float target = FadeInTarget(sourceID);
+        source->SetVolume(start + (target - start) * std::min(1.0f, elapsed / FADE_DURATION));
+        co_await platform::NextFrame{};
+        if (!(source = Source(sourceID)))
+            break;
+    }
+    starting = false;
+}

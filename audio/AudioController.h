@@ -1,0 +1,61 @@
+#pragma once
+// Every sound of the game goes through the one AudioController of the scene: four channels
+// addressed by source id, a global volume over all of them, and fades that run on real time so
+// they finish while the game is paused.
+#include "platform/AudioChannel.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class AudioController : public platform::Component {
+public:
+    static constexpr int UI_BUTTON = 0;
+    static constexpr int POP = 1;
+    static constexpr int BACKGROUND = 2;
+    static constexpr int AMBIENT = 3;
+    static constexpr float FADE_DURATION = 0.8f;
+
+    // Set in the scene: the channels, indexed by source id (at least the four above).
+    std::vector<platform::Ref<platform::AudioChannel>> m_audioSources;
+
+    // The last global volume given to SetVolume.
+    static float Volume();
+
+    static void SetVolume(float volume);
+    static void PlaySFX(int id);
+    static void StopBackgroundSource();
+    static void StartBackgroundSource();
+    static void StopAmbientSource();
+    static void StartAmbientSource();
+    static void SetSourceClip(int sourceID, std::string clip);
+    // Not scaled by the global volume.
+    static void SetSourceVolume(int sourceID, float volume);
+
+    // The volumes captured when the controller was created (the 100 % level of each channel).
+    const std::vector<float>& InitVolumes() const { return m_initVolumes; }
+    bool IsStarting(int sourceID) const { return m_startingSources.at(sourceID); }
+
+protected:
+    void Awake() override;
+
+private:
+    static AudioController* Instance();
+    platform::AudioChannel* Source(int sourceID) const;
+    // What a fade-in rises to: the captured volume under the global volume, so a channel
+    // started while the sound is switched off stays silent.
+    float FadeInTarget(int sourceID) const;
+
+    platform::Task FadeOutSource(int sourceID);
+    platform::Task FadeInSource(int sourceID);
+
+    static platform::Ref<AudioController> m_instance;
+    std::vector<float> m_initVolumes;
+    float m_volume = 0;
+    // Until a toggle sets the global volume the channels play at their scene volumes, and so
+    // does a fade-in.
+    bool m_volumeSet = false;
+    std::array<bool, 4> m_startingSources{};
+};

@@ -1,0 +1,81 @@
+#include "board/CactusController.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+AnimationPlayer* CactusController::Animator() {
+    if (!m_animator)
+        m_animator.Reset(GetComponentInChildren<AnimationPlayer>());
+    return m_animator.Get();
+}
+
+SpriteRenderer* CactusController::SpriteRenderer() {
+    if (!m_spriteRenderer)
+        m_spriteRenderer.Reset(GetComponentInChildren<platform::SpriteRenderer>());
+    return m_spriteRenderer.Get();
+}
+
+void CactusController::SetHealth(int value) {
+    if (value < 0)
+        return;
+    m_health = value;
+    if (m_health < TotalHealth()) {
+        if (auto* renderer = SpriteRenderer())
+            renderer->SetSprite(m_sprites[static_cast<std::size_t>(m_health)]);
+    }
+}
+
+int CactusController::HealthForMoves(int movesLeft, int budget, int total) {
+    if (budget == 0)
+        return 0;
+    const float share = static_cast<float>(movesLeft) / static_cast<float>(budget);
+    return static_cast<int>(share * static_cast<float>(total));
+}
+
+void CactusController::OnEnable() {
+    if (auto* animator = Animator())
+        animator->SetEnabled(true);
+    StartTask(DisableAnimator(), DISABLE_ANIMATOR_TASK);
+}
+
+Task CactusController::DisableAnimator() {
+    co_await WaitSeconds{m_spawnTime};
+    if (auto* animator = Animator())
+        animator->SetEnabled(false);
+    if (SpriteRenderer() == nullptr)
+        co_return;
+    // Whatever transparency the appearance animation left fades out, half a second per unit
+    // of missing alpha.
+    const Color sc = SpriteRenderer()->GetColor();
+    const Color tc = sc.WithAlpha(1);
+    const float duration = (1 - sc.a) * 0.5f;
+    float timer = 0;
+    while (timer < duration) {
+        timer += GetEngine().GetTime().DeltaTime();
+        if (auto* renderer = SpriteRenderer())
+            renderer->SetColor(Lerp(sc, tc, timer / duration));
+        co_await NextFrame{};
+    }
+}
+
+void CactusController::Revive() {
+    StartTask(Revival());
+}
+
+Task CactusController::Revival() {
+    float timer = 0;
+    const int sh = m_health;
+    const int th = TotalHealth();
+    while (timer < m_reviveTime) {
+        timer += GetEngine().GetTime().DeltaTime();
+        const float share = std::min(timer / m_reviveTime, 1.0f);
+        SetHealth(static_cast<int>(static_cast<float>(sh) + static_cast<float>(th - sh) * share));
+        co_await NextFrame{};
+    }
+    co_await WaitSeconds{0.5f};
+    OnReviveCompleted.Invoke();
+}

@@ -1,0 +1,35 @@
+#include "board/GridInput.h"
+
+#include "platform/core/Engine.h"
+#include "presentation/Utils.h"
+
+using namespace platform;
+
+namespace Corvane {
+
+Corvane::Grid* GridInput::Grid() {
+    if (!m_Grid)
+        m_Grid.Reset(GetComponentInChildren<Corvane::Grid>());
+    return m_Grid.Get();
+}
+
+void GridInput::Update() {
+    const Input& input = GetEngine().GetInput();
+    if (!input.pointerHeld)
+        return;
+    Corvane::Grid* grid = Grid();
+    if (grid == nullptr || !grid->IsActiveAndEnabled())
+        return;
+    if (Utils::IsPointerOverUIObject())
+        return;
+    if (!OnTap.HasListeners())
+        return;
+    Camera* view = camera ? camera.Get() : Camera::Main();
+    if (view == nullptr)
+        return;
+    const Vector3 world =
+        view->ScreenToWorldPoint({input.pointerPosition.x, input.pointerPosition.y, 0});
+    OnTap.Invoke(grid->WorldSpaceToIndex(world));
+}
+
+} // namespace Corvane

@@ -1,0 +1,299 @@
+#include "board/PipesController.h"
+
+#include "board/PipeFill.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/log.h"
+
+#include <cmath>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+using namespace platform;
+
+Ref<Corvane::Grid> PipesController::m_grid;
+Ref<PipesController> PipesController::m_instance;
+
+namespace {
+
+int ReadDigit(char c) {
+    if (c < '0' || c > '9')
+        throw std::invalid_argument(std::string("not a digit: ") + c);
+    return c - '0';
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Class-wide look-ups
+
+PipesController* PipesController::Instance() {
+    if (!m_instance)
+        m_instance.Reset(Engine::Current().GetScene().FindFirst<PipesController>());
+    return m_instance.Get();
+}
+
+Corvane::Grid* PipesController::Grid() {
+    if (!m_grid)
+        m_grid.Reset(Engine::Current().GetScene().FindFirst<Corvane::Grid>());
+    return m_grid.Get();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Piece record
+
+PipesController::Pipe::Pipe() : col(Random::ColorHSV()) {}
+
+void PipesController::Pipe::Set(SceneObject& target, const Sprite& sprite, int correctPos,
+                                int startPosition) {
+    transform.Reset(&target);
+    if (auto* renderer = target.GetComponentInChildren<SpriteRenderer>()) {
+        renderer->SetSprite(sprite);
+        renderer->SetSortingOrder(50);
+    }
+    correctPosition = correctPos;
+    currentPosition = startPosition;
+    const int direction = Instance()->m_rotationDirection;
+    for (int i = 0; i < startPosition; ++i)
+        RotateConnections(direction);
+    target.SetEulerZ(static_cast<float>(startPosition * 90 * direction));
+    correct = CheckCorrect();
+}
+
+void PipesController::Pipe::Rotate(int direction, TransformEvent OnRotationComplete) {
+    PipesController& board = *Instance();
+    SceneObject& target = *transform;
+    const float angle = target.EulerZ() + 90.0f * static_cast<float>(board.m_rotationDirection);
+    Utils::SmoothTransformRotate(board, target, target.Rotation(), Rotation::FromEulerZ(angle),
+                                 board.m_rotationDuration, &board.m_rotationCurve,
+                                 std::move(OnRotationComplete));
+    // The open sides change when the turn starts, so the walk at its end sees the new ones.
+    RotateConnections(direction);
+    correct = CheckCorrect();
+}
+
+void PipesController::Pipe::RotateConnections(int direction) {
+    connections = PipeRules::RotateConnections(connections, direction);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building a level
+
+void PipesController::Play(const std::vector<std::string>& elements,
+                           const std::vector<std::string>& rotations) {
+    // A sequence still running for the previous board would otherwise go on to shower, and
+    // win, the new one.
+    StopTask(COMPLETED_ANIMATION_TASK);
+    Populate(elements, rotations);
+    if (m_water)
+        m_water->Owner().SetActive(false);
+    m_inputEnabled = true;
+}
+
+void PipesController::Populate(const std::vector<std::string>& sections,
+                               const std::vector<std::string>& rotations) {
+    m_pipesConnected = false;
+    if (m_pipesParent)
+        Utils::ClearChildren(*m_pipesParent);
+    m_activePipes = {};
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const std::string& row = sections[i];
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            try {
+                const int typeID = ReadDigit(row[j]);
+                const int rotationID = ReadDigit(rotations.at(i).at(j));
+                if (typeID == 0)
+                    continue;
+                const Vector2Int index{static_cast<int>(i), static_cast<int>(j)};
+                std::shared_ptr<Pipe> pipe = CreatePipe(typeID, rotationID, m_pipesParent.Get());
+                pipe->transform->SetPosition(Grid()->IndexToWorldPosition(index));
+                pipe->index = index;
+            } catch (const std::exception&) {
+                Log::Info("Caught sth");
+            }
+        }
+    }
+}
+
+std::shared_ptr<PipesController::Pipe> PipesController::CreatePipe(int typeID, int rotationID,
+                                                                   SceneObject* parent) {
+    // Everything that can fail is looked at before the object is made, so a bad cell leaves
+    // neither an object nor a record behind.
+    const PipeSection& section = m_pipesInfo.at(static_cast<std::size_t>(typeID));
+    const Corvane::Grid* grid = Grid();
+    if (grid == nullptr)
+        throw std::runtime_error("The pipe board has no grid");
+
+    SceneObject& object = Owner().GetScene().CreateObject("Pipe");
+    object.AddComponent<SpriteRenderer>();
+    object.AddComponent<AnimationPlayer>();
+    PipeFill& fill = object.AddComponent<PipeFill>();
+    if (parent != nullptr)
+        object.SetParent(parent, true);
+    const float scale = grid->CellSize().x * m_PipeScaleMultiplier;
+    object.SetLocalScale({scale, scale, scale});
+
+    auto pipe = std::make_shared<Pipe>();
+    pipe->connections = section.m_connections;
+    pipe->Set(object, section.sprite, 0, rotationID);
+    fill.type = typeID;
+    m_activePipes.push_back(pipe);
+    return pipe;
+}
+
+std::shared_ptr<PipesController::Pipe> PipesController::GetPipe(Vector2Int index) const {
+    for (const auto& pipe : m_activePipes) {
+        if (pipe && pipe->index == index)
+            return pipe;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Turning
+
+void PipesController::Rotate(Vector2Int index) {
+    if (!m_inputEnabled)
+        return;
+    std::shared_ptr<Pipe> pipe = GetPipe(index);
+    if (!pipe || !pipe->transform)
+        return;
+    // Off before anything else runs: a listener of OnRotate or a tween that ends at once
+    // must not see the board open for a second turn, nor have its "on" undone below.
+    m_inputEnabled = false;
+    OnRotate.Invoke();
+    TransformEvent completed;
+    std::weak_ptr<Pipe> weak = pipe;
+    completed.Subscribe(*this, [this, weak](SceneObject&) {
+        if (auto turned = weak.lock())
+            PipeRotationCompleted(*turned);
+    });
+    pipe->Rotate(m_rotationDirection, std::move(completed));
+}
+
+void PipesController::PipeRotationCompleted(Pipe&) {
+    if (CheckAllCorrect()) {
+        m_pipesConnected = true;
+        OnPipesConnected.Invoke();
+    } else if (IsActiveAndEnabled()) {
+        m_inputEnabled = true;
+    }
+    OnRotateComplete.Invoke();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The path walk
+
+bool PipesController::CheckAllCorrect() const {
+    const auto result = PipeRules::Walk(
+        [this](Vector2Int index) -> const Connections* {
+            const auto pipe = GetPipe(index);
+            return pipe ? &pipe->connections : nullptr;
+        },
+        m_startIndex, m_endIndex);
+    if (result.end == PipeRules::WalkEnd::DeadEnd) {
+        if (const auto pipe = GetPipe(result.at))
+            LogNoConnection(*pipe);
+    }
+    return result.end == PipeRules::WalkEnd::Solved;
+}
+
+void PipesController::LogNoConnection(const Pipe& pipe) {
+    Log::Error("Something went wrong trying to get the connection for " + pipe.ToString());
+}
+
+int PipesController::GetPipeEnd(const Pipe& currentPipe, int start) {
+    return PipeRules::GetPipeEnd(currentPipe.connections, start);
+}
+
+Vector2Int PipesController::GetNextPipeIndex(const Pipe& currentPipe, int start) {
+    const int end = GetPipeEnd(currentPipe, start);
+    if (end == -1) {
+        LogNoConnection(currentPipe);
+        return currentPipe.index;
+    }
+    return currentPipe.index + GetDirectionIndex(end);
+}
+
+Vector2Int PipesController::GetDirectionIndex(int direction) {
+    return PipeRules::GetDirectionIndex(direction);
+}
+
+int PipesController::GetNextConnection(int end) {
+    return PipeRules::GetNextConnection(end);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Completion sequence
+
+bool PipesController::ApproxAngle(float a, float b) {
+    return std::fabs(a - b) < 1.0f;
+}
+
+void PipesController::PlayCompletedAnimation() {
+    m_inputEnabled = false;
+    StartTask(CompletedAnimation(), COMPLETED_ANIMATION_TASK);
+}
+
+Task PipesController::CompletedAnimation() {
+    std::shared_ptr<Pipe> current = GetPipe(m_startIndex);
+    int entry = CONNECTION_TOP;
+    float turned = 0;
+
+    while (m_handle && turned < m_handleTurnRotation) {
+        const float a = m_handle->EulerZ();
+        m_handle->RotateZ(m_handleTurnSpeed * GetEngine().GetTime().SmoothDeltaTime());
+        const float b = m_handle->EulerZ();
+        turned += std::fabs(b - a);
+        co_await NextFrame{};
+    }
+
+    // The solved test has walked this path already; the visited set only guards a sequence
+    // started by hand on a board that comes back on itself.
+    std::set<std::pair<std::pair<int, int>, int>> visited;
+    while (current && current->transform && entry >= 0 && entry < 4 &&
+           current->connections[entry] &&
+           visited.insert({{current->index.x, current->index.y}, entry}).second) {
+        const Vector2Int next = GetNextPipeIndex(*current, entry);
+        const int exit = GetPipeEnd(*current, entry);
+
+        SceneObject& object = *current->transform;
+        if (PipeFill* fill = object.GetComponentInChildren<PipeFill>()) {
+            const PipeSection& section = m_pipesInfo.at(static_cast<std::size_t>(fill->type));
+            const float z = object.EulerZ();
+            std::shared_ptr<const AnimationController> controller = section.fillControllerUp;
+            for (const FillAnimationInfo& info : section.reverseFill) {
+                if (info.direction == Vector2Int{entry, exit} && ApproxAngle(info.angle, z)) {
+                    controller = section.fillControllerDown;
+                    break;
+                }
+            }
+            fill->Fill(controller, m_fillSpeed);
+            const AnimationPlayer* player = object.GetComponentInChildren<AnimationPlayer>();
+            const float duration = player ? player->CurrentStateLength() : 0.0f;
+            float timer = 0;
+            while (timer < duration * (1.0f / m_fillSpeed)) {
+                timer += GetEngine().GetTime().DeltaTime();
+                co_await NextFrame{};
+            }
+        }
+
+        if (next == m_endIndex)
+            break;
+        std::shared_ptr<Pipe> p = GetPipe(next);
+        if (!p) {
+            Log::Error("Something went wrong! The Completed Animation was called before "
+                       "completing the level!");
+            break;
+        }
+        entry = GetNextConnection(exit);
+        current = std::move(p);
+    }
+
+    if (m_water)
+        m_water->Owner().SetActive(true);
+    OnShowerStarted.Invoke();
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The pipe board: builds the pieces of a level on the grid, turns a piece a quarter turn per
+// accepted tap, keeps every piece's open sides up to date, walks the water path after every
+// turn and, once the board is solved, runs the completion sequence (handle, fills in path
+// order, water spray). The side rules themselves live in PipeRules, shared with the level tool.
+#include "board/Grid.h"
+#include "board/PipeRules.h"
+#include "platform/AnimationPlayer.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/sprite.h"
+#include "presentation/Utils.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+using PipesEvent = platform::Event<>;
+
+class PipesController : public platform::Component {
+public:
+    static constexpr int CONNECTION_TOP = PipeRules::CONNECTION_TOP;
+    static constexpr int CONNECTION_BOT = PipeRules::CONNECTION_BOT;
+    static constexpr int CONNECTION_RIGHT = PipeRules::CONNECTION_RIGHT;
+    static constexpr int CONNECTION_LEFT = PipeRules::CONNECTION_LEFT;
+    using Connections = PipeRules::Connections;
+
+    // When water enters by direction.x and leaves by direction.y while the picture stands at
+    // `angle` degrees, the piece plays its reverse fill.
+    struct FillAnimationInfo {
+        float angle = 0;
+        platform::Vector2Int direction{0, 0};
+    };
+
+    // One catalogue entry, by type id.
+    struct PipeSection {
+        platform::Sprite sprite;
+        Connections m_connections{}; // open sides at rotation 0; never written at run time
+        std::shared_ptr<const platform::AnimationController> fillControllerUp;
+        std::shared_ptr<const platform::AnimationController> fillControllerDown;
+        std::vector<FillAnimationInfo> reverseFill;
+    };
+
+    // One placed piece, owned by the board's list.
+    class Pipe {
+    public:
+        platform::Ref<platform::SceneObject> transform;
+        int correctPosition = 0;
+        bool correct = false;
+        platform::Vector2Int index{0, 0};
+        Connections connections{};
+        platform::Color col;
+
+        Pipe();
+        void Set(platform::SceneObject& target, const platform::Sprite& sprite, int correctPosition,
+                 int startPosition);
+        void Rotate(int direction, TransformEvent OnRotationComplete);
+        bool CheckCorrect() const { return currentPosition == correctPosition; }
+        // The record's default text, as the error line of the path walk shows it.
+        std::string ToString() const { return "Pipe"; }
+
+    private:
+        void RotateConnections(int direction);
+        int currentPosition = 0;
+    };
+
+    // Editor-set: "Pipes".
+    std::vector<PipeSection> m_pipesInfo;
+    platform::Ref<platform::SceneObject> m_pipesParent;
+    platform::Ref<platform::ParticleEmitter> m_water;
+    float m_PipeScaleMultiplier = 0;
+    // "Rotation": +1 counter-clockwise, -1 clockwise; the duration must be above 0.
+    int m_rotationDirection = 1;
+    float m_rotationDuration = 0.5f;
+    platform::Curve m_rotationCurve;
+    // "Fill".
+    float m_fillSpeed = 0.4f;
+    // "Handle".
+    platform::Ref<platform::SceneObject> m_handle;
+    float m_handleTurnRotation = 720;
+    float m_handleTurnSpeed = 1;
+
+    PipesEvent OnPipesConnected;
+    PipesEvent OnRotate;
+    PipesEvent OnRotateComplete;
+    PipesEvent OnShowerStarted;
+
+    static Corvane::Grid* Grid();
+
+    bool PipesConnected() const { return m_pipesConnected; }
+    bool InputEnabled() const { return m_inputEnabled; }
+
+    void Play(const std::vector<std::string>& elements, const std::vector<std::string>& rotations);
+    // Tap handler; `index` is (row, column).
+    void Rotate(platform::Vector2Int index);
+    std::shared_ptr<Pipe> CreatePipe(int typeID, int rotationID, platform::SceneObject* parent);
+    std::shared_ptr<Pipe> GetPipe(platform::Vector2Int index) const;
+    void SetActivePipes(std::vector<std::shared_ptr<Pipe>> pipes) {
+        m_activePipes = std::move(pipes);
+    }
+    const std::vector<std::shared_ptr<Pipe>>& ActivePipes() const { return m_activePipes; }
+    // The path walk from the start cell; ends on every board, rings included.
+    bool CheckAllCorrect() const;
+    void EnableInput() { m_inputEnabled = true; }
+    void DisableInput() { m_inputEnabled = false; }
+    void PlayCompletedAnimation();
+
+    static constexpr platform::Vector2Int START_INDEX{1, 0};
+    static constexpr platform::Vector2Int END_INDEX{4, 8};
+    static constexpr const char* COMPLETED_ANIMATION_TASK = "CompletedAnimation";
+
+private:
+    static PipesController* Instance();
+
+    void Populate(const std::vector<std::string>& sections,
+                  const std::vector<std::string>& rotations);
+    void PipeRotationCompleted(Pipe& pipe);
+    platform::Task CompletedAnimation();
+
+    static int GetPipeEnd(const Pipe& currentPipe, int start);
+    static platform::Vector2Int GetNextPipeIndex(const Pipe& currentPipe, int start);
+    static platform::Vector2Int GetDirectionIndex(int direction);
+    static int GetNextConnection(int end);
+    static bool ApproxAngle(float a, float b);
+    static void LogNoConnection(const Pipe& pipe);
+
+    bool m_pipesConnected = false;
+    bool m_inputEnabled = false;
+    std::vector<std::shared_ptr<Pipe>> m_activePipes;
+    platform::Vector2Int m_startIndex = START_INDEX;
+    platform::Vector2Int m_endIndex = END_INDEX;
+
+    static platform::Ref<Corvane::Grid> m_grid;
+    static platform::Ref<PipesController> m_instance;
+};

@@ -1,0 +1,136 @@
+#include "levels/LevelController.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+
+using namespace platform;
+
+Ref<LevelController> LevelController::m_instance;
+
+namespace {
+
+template <class T> T* Cached(Ref<T>& cache) {
+    if (!cache)
+        cache.Reset(Engine::Current().GetScene().FindFirst<T>());
+    return cache.Get();
+}
+
+} // namespace
+
+LevelController* LevelController::Instance() {
+    return Cached(m_instance);
+}
+
+::PipesController* LevelController::PipesController() {
+    return Cached(m_pipesController);
+}
+
+Corvane::GridInput* LevelController::GridInput() {
+    return Cached(m_gridInput);
+}
+
+CactusController* LevelController::Cactus() {
+    return Cached(m_cactus);
+}
+
+void LevelController::Awake() {
+    ::PipesController* board = PipesController();
+    CactusController* cactus = Cactus();
+    if (Corvane::GridInput* input = GridInput(); input && board)
+        input->OnTap.Subscribe(board, &::PipesController::Rotate);
+    if (board) {
+        board->OnRotate.Subscribe(this, &LevelController::OnPipeRotate);
+        board->OnRotateComplete.Subscribe(this, &LevelController::OnPipeRotateComplete);
+        board->OnPipesConnected.Subscribe(board, &::PipesController::PlayCompletedAnimation);
+        if (cactus)
+            board->OnShowerStarted.Subscribe(cactus, &CactusController::Revive);
+    }
+    if (cactus)
+        cactus->OnReviveCompleted.Subscribe(this, &LevelController::LevelWon);
+}
+
+void LevelController::SetPacks(std::vector<Pack> packs) {
+    m_packs = std::move(packs);
+    m_currentLevel = nullptr;
+}
+
+int LevelController::MoveBudget(const Level& level) const {
+    const float product = m_movesMultiplier * static_cast<float>(level.moves);
+    return static_cast<int>(product);
+}
+
+void LevelController::AddPack(Pack pack) {
+    m_packs.push_back(std::move(pack));
+}
+
+void LevelController::SetLevel(int packID, int levelID) {
+    SetLevel(
+        m_packs.at(static_cast<std::size_t>(packID)).levels.at(static_cast<std::size_t>(levelID)));
+}
+
+void LevelController::SetLevel(const Level& level) {
+    OnLevelLoaded.Invoke(level.id);
+    m_currentLevel = &level;
+    m_currentLevelMaxScore = 0;
+    const int budget = MoveBudget(level);
+    if (budget >= 0) {
+        m_movesLeft = budget;
+        OnMovesCountModified.Invoke(budget);
+    }
+    if (::PipesController* board = PipesController()) {
+        board->SetEnabled(true);
+        board->Play(level.elements, level.rotations);
+    }
+    if (CactusController* cactus = Cactus())
+        cactus->Reset();
+}
+
+void LevelController::OnPipeRotate() {
+    const int m = m_movesLeft - 1;
+    if (m < 0)
+        return;
+    m_movesLeft = m;
+    OnMovesCountModified.Invoke(m);
+}
+
+void LevelController::OnPipeRotateComplete() {
+    ::PipesController* board = PipesController();
+    const bool solved = board && board->PipesConnected();
+    if (m_movesLeft == 0 && !solved) {
+        StopLevel();
+        OnLevelLost.Invoke();
+        return;
+    }
+    CactusController* cactus = Cactus();
+    if (cactus == nullptr || m_currentLevel == nullptr)
+        return;
+    cactus->SetHealth(CactusController::HealthForMoves(m_movesLeft, MoveBudget(*m_currentLevel),
+                                                       cactus->TotalHealth()));
+}
+
+void LevelController::LevelWon() {
+    OnLevelWon.Invoke();
+}
+
+void LevelController::StopLevel() {
+    if (::PipesController* board = PipesController())
+        board->SetEnabled(false);
+}
+
+void LevelController::UnlockPack(int packID) {
+    Instance()->m_packs.at(static_cast<std::size_t>(packID)).locked = false;
+}
+
+bool LevelController::IsPackLocked(int packID) {
+    return Instance()->m_packs.at(static_cast<std::size_t>(packID)).locked;
+}
+
+int LevelController::LevelsUnlockedCount() {
+    int count = 0;
+    for (const Pack& pack : Instance()->m_packs) {
+        for (const Level& level : pack.levels)
+            count += level.Locked() ? 0 : 1;
+    }
+    return count;
+}

@@ -1,0 +1,165 @@
+#include "levels/LevelLoader.h"
+
+#if __has_include("levels/LevelController.h")
+#include "levels/LevelController.h"
+#define SAGUARO_HAS_LEVEL_CONTROLLER 1
+#endif
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/resources.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+std::string_view Trim(std::string_view text, std::string_view set) {
+    const auto first = text.find_first_not_of(set);
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(set);
+    return text.substr(first, last - first + 1);
+}
+
+// What a row may carry around it in a hand-edited file: padding, separators, a CR of CRLF.
+constexpr std::string_view ROW_PADDING{" \n,.\r"};
+constexpr std::string_view WHITE_SPACE{" \t\n\v\f\r"};
+
+// Control characters spelled out, so a stray CR or tab shows in the message.
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+std::optional<int> LevelLoader::ParseInteger(std::string_view text) {
+    text = Trim(text, WHITE_SPACE);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    unsigned long long magnitude = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (ec != std::errc{} || end != text.data() + text.size())
+        return std::nullopt; // out of range even for 64 bits
+    const unsigned long long limit = negative ? 2147483648ULL : 2147483647ULL;
+    if (magnitude > limit)
+        return std::nullopt;
+    const long long value =
+        negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+    return static_cast<int>(value);
+}
+
+Level LevelLoader::LoadLevel(std::string_view fileText) {
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0;;) {
+        const auto end = fileText.find('\n', start);
+        if (end == std::string_view::npos) {
+            lines.push_back(fileText.substr(start));
+            break;
+        }
+        lines.push_back(fileText.substr(start, end - start));
+        start = end + 1;
+    }
+    const std::size_t count = lines.size();
+    const std::size_t half = count / 2;
+
+    Level level;
+    for (std::size_t i = 0; i < half; ++i)
+        level.elements.emplace_back(Trim(lines[i], ROW_PADDING));
+    for (std::size_t i = half; i + 1 < count; ++i)
+        level.rotations.emplace_back(Trim(lines[i], ROW_PADDING));
+    const std::string_view moveLine = lines.back();
+    const auto moves = ParseInteger(moveLine);
+    if (!moves) {
+        throw LevelFormatError("the move count on the last line (line " + std::to_string(count) +
+                               ") " + Quoted(moveLine) + " is not a decimal integer" +
+                               (moveLine.empty() ? " (does the file end with a line break?)" : ""));
+    }
+    level.moves = *moves;
+    return level;
+}
+
+std::vector<Level> LevelLoader::LoadLevels(const std::string& path, int packID) const {
+    std::vector<platform::TextAsset> assets =
+        platform::Engine::Current().GetResources().LoadAllText(path);
+
+    struct Entry {
+        int number;
+        const platform::TextAsset* asset;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(assets.size());
+    for (const auto& asset : assets) {
+        const std::string file = path + "/" + asset.name;
+        if (!asset.isText)
+            throw LevelFormatError("Level file " + file + " in pack folder " + path +
+                                   " is not a text file");
+        const auto number = ParseInteger(asset.name);
+        if (!number)
+            throw LevelFormatError("Level file " + file + ": the file name " + Quoted(asset.name) +
+                                   " is not a decimal integer");
+        entries.push_back({*number, &asset});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.number < b.number; });
+
+    std::vector<Level> levels;
+    levels.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Level level;
+        try {
+            level = LoadLevel(entries[i].asset->text);
+        } catch (const LevelFormatError& error) {
+            throw LevelFormatError("Level file " + path + "/" + entries[i].asset->name + ": " +
+                                   error.what());
+        }
+        level.packID = packID;
+        level.id = static_cast<int>(i);
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+Pack LevelLoader::LoadPack(const PackInfo& pack, int packID) const {
+    Pack result;
+    result.name = pack.name;
+    result.locked = pack.locked;
+    result.levels = LoadLevels(pack.path, packID);
+    return result;
+}
+
+#if SAGUARO_HAS_LEVEL_CONTROLLER // TEMPORARY until the level controller lands
+LevelController* LevelLoader::Controller() const {
+    return Owner().GetComponent<LevelController>();
+}
+
+void LevelLoader::Load() {
+    for (std::size_t i = 0; i < m_packs.size(); ++i) {
+        Pack pack = LoadPack(m_packs[i], static_cast<int>(i));
+        LevelController* controller = Controller();
+        if (!controller)
+            throw std::logic_error("The level loader on " + Owner().Name() +
+                                   " has no level controller beside it");
+        controller->AddPack(std::move(pack));
+    }
+}
+#else
+void LevelLoader::Load() {
+    throw std::logic_error("TEMPORARY: built without the level controller");
+}
+#endif

@@ -1,0 +1,47 @@
+#include "platform/sdl/SdlLibrary.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace platform::sdl {
+
+std::shared_ptr<SdlLibrary> SdlLibrary::Acquire() {
+    static std::weak_ptr<SdlLibrary> current;
+    if (auto shared = current.lock())
+        return shared;
+    std::shared_ptr<SdlLibrary> fresh(new SdlLibrary());
+    current = fresh;
+    return fresh;
+}
+
+SdlLibrary::SdlLibrary() {
+    // Phones: the system back key must reach us as a key instead of closing the app.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+    const int formats = IMG_INIT_PNG | IMG_INIT_JPG;
+    if ((IMG_Init(formats) & formats) != formats) {
+        const std::string reason = IMG_GetError();
+        SDL_Quit();
+        throw std::runtime_error("SDL_image could not start: " + reason);
+    }
+    if (TTF_Init() != 0) {
+        const std::string reason = TTF_GetError();
+        IMG_Quit();
+        SDL_Quit();
+        throw std::runtime_error("SDL_ttf could not start: " + reason);
+    }
+}
+
+SdlLibrary::~SdlLibrary() {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,143 @@
+#include "SaveManagerTestFixture.h"
+
+#include "levels/LevelLoader.h"
+
+#include <limits>
+
+using namespace persistence_test;
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+TEST(LevelLoaderParse, TheElevenLineFileOfFiveRows) {
+    const std::string text = "30000000\n12210000\n00020000\n00012221\n00000003\n"
+                             "00000000\n10130000\n00000000\n00030220\n00000001\n14";
+    const Level level = LevelLoader::LoadLevel(text);
+    EXPECT_EQ(level.elements, (Rows{"30000000", "12210000", "00020000", "00012221", "00000003"}));
+    EXPECT_EQ(level.rotations, (Rows{"00000000", "10130000", "00000000", "00030220", "00000001"}));
+    EXPECT_EQ(level.moves, 14);
+    EXPECT_EQ(level.elements[1][3], '1');
+    EXPECT_EQ(level.rotations[1][3], '3');
+    EXPECT_EQ(level.elements[1][4], '0');
+    EXPECT_EQ(level.id, 0);
+    EXPECT_EQ(level.packID, 0);
+}
+
+TEST(LevelLoaderParse, LinesRowsAndTheMoveLine) {
+    struct Case {
+        const char* what;
+        std::string text;
+        Rows elements, rotations;
+        std::optional<int> moves; // empty: a format error
+    };
+    const std::vector<Case> cases{
+        {"one line", "7", {}, {}, 7},
+        {"two lines", "1200\n3", {"1200"}, {}, 3},
+        {"four lines", "12\n34\n56\n9", {"12", "34"}, {"56"}, 9},
+        {"final line feed", "12\n34\n5\n", {}, {}, std::nullopt},
+        {"empty file", "", {}, {}, std::nullopt},
+        {"padded move line", "1200\n0000\n 12\r", {"1200"}, {"0000"}, 12},
+        {"tab and vertical tab", "1200\n0000\n\t12\v", {"1200"}, {"0000"}, 12},
+        {"comma after moves", "1200\n0000\n12,", {}, {}, std::nullopt},
+        {"full stop after moves", "1200\n0000\n14.", {}, {}, std::nullopt},
+        {"space before a row", " 1200\n0000\n1", {"1200"}, {"0000"}, 1},
+        {"full stop after a row", "1200.\n0000\n1", {"1200"}, {"0000"}, 1},
+        {"commas and CR around a row", ",1200,\r\n0000\n1", {"1200"}, {"0000"}, 1},
+        {"CRLF line ends", "12\r\n34\r\n5", {"12"}, {"34"}, 5},
+        {"padding inside a row stays", "1 2.0\n..\n3", {"1 2.0"}, {""}, 3},
+        {"signs", "+14", {}, {}, 14},
+        {"negative", "-3", {}, {}, -3},
+        {"smallest int", "-2147483648", {}, {}, std::numeric_limits<int>::min()},
+        {"largest int", "2147483647", {}, {}, std::numeric_limits<int>::max()},
+        {"past the largest int", "2147483648", {}, {}, std::nullopt},
+        {"space after the sign", "- 3", {}, {}, std::nullopt},
+        {"two numbers", "1 2", {}, {}, std::nullopt},
+        {"hexadecimal", "0x10", {}, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        if (!c.moves) {
+            EXPECT_THROW(LevelLoader::LoadLevel(c.text), LevelFormatError) << c.what;
+            continue;
+        }
+        const Level level = LevelLoader::LoadLevel(c.text);
+        EXPECT_EQ(level.elements, c.elements) << c.what;
+        EXPECT_EQ(level.rotations, c.rotations) << c.what;
+        EXPECT_EQ(level.moves, *c.moves) << c.what;
+    }
+}
+
+class LevelLoaderFiles : public EngineFixture {
+protected:
+    void AddFile(const std::string& folder, const std::string& file, const std::string& text) {
+        WriteFile(content / folder / file, text);
+    }
+    std::string ErrorOf(const std::string& folder) {
+        try {
+            loader.LoadLevels(folder, 0);
+        } catch (const LevelFormatError& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+    LevelLoader loader;
+};
+
+TEST_F(LevelLoaderFiles, LevelsAreOrderedByTheNumberInTheirFileNames) {
+    AddFile("Levels/A", "10.txt", "10");
+    AddFile("Levels/A", "2.txt", "2");
+    AddFile("Levels/A", "1.txt", "1");
+    AddFile("Levels/A", "3.txt", "3");
+    AddFile("Levels/A", "03.txt", "103"); // same number as 3: both load, in the store's order
+    const auto levels = loader.LoadLevels("Levels/A", 4);
+    std::vector<int> moves, ids;
+    for (const auto& level : levels) {
+        moves.push_back(level.moves);
+        ids.push_back(level.id);
+        EXPECT_EQ(level.packID, 4);
+    }
+    EXPECT_EQ(moves, (std::vector<int>{1, 2, 103, 3, 10}));
+    EXPECT_EQ(ids, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST_F(LevelLoaderFiles, AnEmptyOrMissingFolderGivesNoLevels) {
+    fs::create_directories(content / "Levels/Empty");
+    EXPECT_TRUE(loader.LoadLevels("Levels/Empty", 0).empty());
+    EXPECT_TRUE(loader.LoadLevels("Levels/Missing", 0).empty());
+}
+
+TEST_F(LevelLoaderFiles, AFileThatDoesNotParseNamesItselfAndWhatIsWrong) {
+    struct Case {
+        std::string file, text;
+        std::vector<std::string> mentions;
+    };
+    const std::vector<Case> cases{
+        {"2.txt", "12\n34\n5\n", {"Levels/Bad0/2", "move count", "\"\""}},
+        {"2.txt", "12\n34\n14.", {"Levels/Bad1/2", "\"14.\"", "not a decimal integer"}},
+        {"two.txt", "1", {"Levels/Bad2/two", "file name", "not a decimal integer"}},
+        {"7.png", "\x89PNG", {"Levels/Bad3/7", "not a text file"}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string folder = "Levels/Bad" + std::to_string(i);
+        AddFile(folder, "1.txt", "1");
+        AddFile(folder, cases[i].file, cases[i].text);
+        const std::string message = ErrorOf(folder);
+        for (const auto& part : cases[i].mentions)
+            EXPECT_NE(message.find(part), std::string::npos)
+                << "\"" << part << "\" not in: " << message;
+    }
+}
+
+TEST_F(LevelLoaderFiles, APackTakesItsNameAndLockFromItsEntry) {
+    AddFile("Levels/P", "1.txt", "12\n00\n6");
+    for (const bool locked : {false, true}) {
+        const Pack pack = loader.LoadPack({"Desert", "Levels/P", locked}, 2);
+        EXPECT_EQ(pack.name, "Desert");
+        EXPECT_EQ(pack.locked, locked);
+        ASSERT_EQ(pack.levels.size(), 1u);
+        EXPECT_EQ(pack.levels[0].packID, 2);
+        EXPECT_EQ(pack.levels[0].moves, 6);
+    }
+}
+
+} // namespace
