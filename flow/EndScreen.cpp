@@ -1,0 +1,10 @@
+#include "flow/EndScreen.h"
+
+void EndScreen::Set(int score, int stars, int totalScore) {
+    if (ScoreCountUp* display = m_scoreDisplay.Get())
+        display->Set(score);
+    if (UIStarGroupAnimated* group = m_scoreStars.Get())
+        group->SetStatus(stars);
+    if (ScoreCountUp* total = m_totalScore.Get())
+        total->Set(totalScore);
+}

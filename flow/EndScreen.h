@@ -1,0 +1,15 @@
+#pragma once
+// Fills a result menu: the level's score and the pack's total count up, the stars appear one
+// by one. Any of the three displays may be left out of a menu.
+#include "flow/ScoreCountUp.h"
+#include "flow/UIStarGroupAnimated.h"
+#include "platform/core/Component.h"
+
+class EndScreen : public platform::Component {
+public:
+    platform::Ref<ScoreCountUp> m_scoreDisplay;
+    platform::Ref<ScoreCountUp> m_totalScore;
+    platform::Ref<UIStarGroupAnimated> m_scoreStars;
+
+    void Set(int score, int stars, int totalScore);
+};

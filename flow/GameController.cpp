@@ -1,0 +1,217 @@
+#include "flow/GameController.h"
+
+#include "audio/AudioController.h"
+#include "levels/GameStats.h"
+#include "platform/ads.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/log.h"
+
+#include <string>
+
+using namespace platform;
+
+Ref<GameController> GameController::m_instance;
+
+GameController* GameController::Instance() {
+    if (!m_instance)
+        m_instance.Reset(Engine::Current().GetScene().FindFirst<GameController>());
+    return m_instance.Get();
+}
+
+void GameController::Awake() {
+    GetEngine().GetTime().SetTargetFrameRate(60);
+}
+
+void GameController::Start() {
+    m_levelSelect->OnStartLevel.Subscribe(this, &GameController::StartLevel);
+    m_gameplayController->Hide();
+    m_gameplayController->OnGameWon.Subscribe(this, &GameController::GameWon);
+    m_gameplayController->OnGameLost.Subscribe(this, &GameController::GameLost);
+    m_menuController->OnMenuSet.Subscribe(this, &GameController::HandleMenuSwitch);
+    m_menuController->OnMenuLeft.Subscribe(this, &GameController::HandleMenuleft);
+    m_menuController->SetMenu(MenuID::Main, true, true);
+    // The popup factory's announcements reach PopupCreated / PopupDestroyed through the scene.
+    AudioController::SetSourceVolume(AudioController::AMBIENT, 0);
+}
+
+const std::vector<Pack>& GameController::Packs() const {
+    return m_gameplayController->LevelController()->Packs();
+}
+
+void GameController::SetTimeScale(float scale) {
+    GetEngine().GetTime().SetTimeScale(scale);
+}
+
+void GameController::RequestAdvert() {
+    AdProvider& ads = GetEngine().GetAds();
+    if (ads.IsLoaded())
+        ads.Show();
+}
+
+void GameController::StartLevel(int packID, int levelID) {
+    Log::Info("Starting level " + std::to_string(packID) + " " + std::to_string(levelID));
+    StopAllTasks();
+    m_gameOver = false;
+    GameStats::SetLastPackPlayed(packID);
+    GameStats::SetLastLevelPlayed(packID, levelID);
+    m_gameplayController->StartLevel(packID, levelID);
+    m_menuController->SetMenu(MenuID::Gameplay, true, false);
+}
+
+void GameController::GameWon() {
+    RequestAdvert();
+    GameOver(GameOverReason::Won);
+}
+
+void GameController::GameLost() {
+    RequestAdvert();
+    GameOver(GameOverReason::Lost);
+}
+
+void GameController::GameOver(GameOverReason reason) {
+    if (m_gameOver)
+        return;
+    m_gameOver = true;
+    StartTask(EndGame(reason), END_GAME_TASK);
+}
+
+Task GameController::EndGame(GameOverReason reason) {
+    co_await WaitSeconds{END_GAME_DELAY};
+    GameplayController& gameplay = *m_gameplayController;
+    if (reason == GameOverReason::Won) {
+        m_menuController->SetMenu(MenuID::EndWon, true, false);
+        SaveScore();
+        if (EndScreen* screen = m_endScreen.Get())
+            screen->Set(gameplay.CurrentScore(), gameplay.CurrentStars(),
+                        GameStats::GetTotalScore(gameplay.CurrentLevel().x));
+        UnlockNextLevel();
+    } else {
+        m_menuController->SetMenu(MenuID::EndLost, true, false);
+        if (EndScreen* screen = m_endScreenLost.Get())
+            screen->Set(gameplay.CurrentScore(), gameplay.CurrentStars(),
+                        GameStats::GetTotalScore(gameplay.CurrentLevel().x));
+    }
+}
+
+void GameController::SaveScore() {
+    GameplayController& gameplay = *m_gameplayController;
+    ::LevelController& levels = *gameplay.LevelController();
+    const int score = gameplay.CurrentScore();
+    const int stars = gameplay.CurrentStars();
+    Log::Info("Score: " + std::to_string(score) + "/ " +
+              std::to_string(levels.CurrentLevelMaxScore()) + ": " + std::to_string(stars));
+    if (const Level* level = levels.CurrentLevel()) {
+        level->SaveMaxScore(score);
+        level->SaveMaxStars(stars);
+    }
+    const int pack = gameplay.CurrentLevel().x;
+    // Every win counts in full towards the pack, also a replay that beats no best.
+    GameStats::SetTotalScore(pack, GameStats::GetTotalScore(pack) + score);
+}
+
+void GameController::UnlockNextLevel() {
+    const auto& packs = Packs();
+    int pack = m_gameplayController->CurrentLevel().x;
+    int next = m_gameplayController->CurrentLevel().y + 1;
+    if (next >= static_cast<int>(packs.at(static_cast<std::size_t>(pack)).levels.size())) {
+        Log::Info("Pack Finished!");
+        ++pack;
+        if (pack >= static_cast<int>(packs.size())) {
+            Log::Info("Finished all packs!");
+            return;
+        }
+        next = 0;
+    }
+    const auto& levels = packs[static_cast<std::size_t>(pack)].levels;
+    if (next < static_cast<int>(levels.size()))
+        levels[static_cast<std::size_t>(next)].SetLocked(false);
+}
+
+void GameController::ToMainMenu() {
+    m_menuController->SetMenu(MenuID::Main, true, false);
+}
+
+void GameController::ToPackSelect() {
+    m_menuController->SetMenu(MenuID::PackSelect, true, false);
+}
+
+void GameController::ToLevelSelect() {
+    m_menuController->SetMenu(MenuID::LevelSelect, true, false);
+}
+
+void GameController::ToNextLevel() {
+    const auto& packs = Packs();
+    const int pack = m_gameplayController->CurrentLevel().x;
+    const int level = m_gameplayController->CurrentLevel().y;
+    if (level + 1 < static_cast<int>(packs.at(static_cast<std::size_t>(pack)).levels.size())) {
+        StartLevel(pack, level + 1);
+        return;
+    }
+    Log::Info("Pack Finished!");
+    if (pack + 1 >= static_cast<int>(packs.size())) {
+        Log::Info("Finished all packs!");
+        ToPackSelect();
+    } else if (packs[static_cast<std::size_t>(pack + 1)].locked) {
+        Log::Info("Next pack not unlocked");
+        ToPackSelect();
+    } else {
+        StartLevel(pack + 1, 0);
+    }
+}
+
+void GameController::RestartLevel() {
+    // From the solving turn on the level is as good as won; a restart would throw that away.
+    ::PipesController* board = m_gameplayController->LevelController()->PipesController();
+    if (board != nullptr && board->PipesConnected())
+        return;
+    RequestAdvert();
+    const int pack = GameStats::LastPackPlayed();
+    StartLevel(pack, GameStats::GetLastLevelPlayed(pack));
+}
+
+void GameController::Pause() {
+    m_menuController->SetMenu(MenuID::Pause, true, false);
+    SetTimeScale(0);
+}
+
+void GameController::Resume() {
+    m_menuController->SetMenu(MenuID::Gameplay, true, false);
+    SetTimeScale(1);
+}
+
+void GameController::QuitLevel() {
+    RequestAdvert();
+    m_gameplayController->QuitGame();
+    ToMainMenu();
+}
+
+void GameController::StopTime() {
+    SetTimeScale(0);
+}
+
+void GameController::ResumeTime() {
+    SetTimeScale(1);
+}
+
+void GameController::HandleMenuSwitch(MenuID id) {
+    if (id == MenuID::Gameplay)
+        SetTimeScale(1);
+}
+
+void GameController::HandleMenuleft(MenuID id) {
+    if (id == MenuID::Pause) {
+        SetTimeScale(1);
+    } else if (id == MenuID::Gameplay) {
+        AudioController::StopAmbientSource();
+        SetTimeScale(0);
+    }
+}
+
+void GameController::PopupCreated() {
+    SetTimeScale(0);
+}
+
+void GameController::PopupDestroyed() {
+    SetTimeScale(1);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The root of the game flow: starts levels, ends games, saves results, unlocks the next level,
+// asks for adverts and switches menus. It also owns the pause rule: the global time scale is 0
+// whenever the player is not playing (menus left from play, pause, an open popup) and 1 when
+// play goes on.
+#include "flow/EndScreen.h"
+#include "flow/GameplayController.h"
+#include "flow/LevelSelect.h"
+#include "flow/MenuController.h"
+#include "platform/core/Component.h"
+
+class GameController : public platform::Component {
+public:
+    enum class GameOverReason : int { Lost = 0, Won = 1 };
+    using MenuID = MenuController::MenuID;
+
+    static constexpr float END_GAME_DELAY = 1.0f; // seconds of game time
+    static constexpr const char* END_GAME_TASK = "EndGame";
+
+    // Set in the scene.
+    platform::Ref<MenuController> m_menuController;
+    platform::Ref<GameplayController> m_gameplayController;
+    platform::Ref<LevelSelect> m_levelSelect;
+    platform::Ref<EndScreen> m_endScreen;     // the won menu's
+    platform::Ref<EndScreen> m_endScreenLost; // the lost menu's
+
+    static GameController* Instance();
+
+    // Set once a win or loss of the current level has been accepted, until the next start.
+    bool GameIsOver() const { return m_gameOver; }
+
+    void StartLevel(int packID, int levelID);
+    void GameWon();
+    void GameLost();
+    void GameOver(GameOverReason reason);
+    void SaveScore();
+    void UnlockNextLevel();
+
+    // Button targets.
+    void ToMainMenu();
+    void ToPackSelect();
+    void ToLevelSelect();
+    void ToNextLevel();
+    void RestartLevel();
+    void Pause();
+    void Resume();
+    void QuitLevel();
+    void StopTime();
+    void ResumeTime();
+
+    // Listeners of the menu navigation.
+    void HandleMenuSwitch(MenuID id);
+    void HandleMenuleft(MenuID id);
+
+    // Listeners of the popup factory's OnPopupCreated / OnPopupDestroyed (the scene connects
+    // them): a popup stops the game time, and its end lets it run again.
+    void PopupCreated();
+    void PopupDestroyed();
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    platform::Task EndGame(GameOverReason reason);
+    void RequestAdvert();
+    void SetTimeScale(float scale);
+    const std::vector<Pack>& Packs() const;
+
+    bool m_gameOver = false;
+    static platform::Ref<GameController> m_instance;
+};

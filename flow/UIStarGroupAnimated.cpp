@@ -1,0 +1,34 @@
+#include "flow/UIStarGroupAnimated.h"
+
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+void UIStarGroupAnimated::SetStatus(int count) {
+    // Stars still on their way from an earlier result would otherwise pop up in this one.
+    StopTask(DISPLAY_STAR_TASK);
+    const int n = std::clamp(count, 0, static_cast<int>(m_stars.size()));
+    for (const auto& star : m_stars) {
+        if (Image* image = star.Get())
+            image->Owner().SetActive(false);
+    }
+    for (int i = 0; i < n; ++i) {
+        Image* image = m_stars[static_cast<std::size_t>(i)].Get();
+        if (image == nullptr)
+            continue;
+        StartTask(DisplayStar(Ref<SceneObject>(image->Owner()), m_delay * static_cast<float>(i)),
+                  DISPLAY_STAR_TASK);
+    }
+}
+
+Task UIStarGroupAnimated::DisplayStar(Ref<SceneObject> anim, float delay) {
+    float timer = 0;
+    while (timer < delay) {
+        timer += GetEngine().GetTime().UnscaledDeltaTime();
+        co_await NextFrame{};
+    }
+    if (SceneObject* star = anim.Get())
+        star->SetActive(true);
+}
