@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev libicu-dev libglm-dev libcli11-dev libpng-dev libfontconfig-dev
+  libsqlite3-dev libicu-dev libglm-dev libcli11-dev libpng-dev libfontconfig-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-noto-cjk fonts-noto-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-format xvfb xauth

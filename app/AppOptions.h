@@ -1,0 +1,22 @@
+#pragma once
+// The command line: which backend, which folders, which language and adverts.
+#include "platform/maths.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    bool headless = false;
+    std::filesystem::path script;
+    std::filesystem::path content; // empty: the installed content, else the source tree's
+    std::filesystem::path dataDir; // empty: the platform's per-user folder
+    std::string language;          // empty: the device's
+    platform::Vector2Int window{1280, 720};
+    bool fullscreen = false;
+    std::string ads = "house";
+    std::optional<unsigned long long> seed;
+
+    // Returns an exit code when the program should stop (help, version, bad arguments).
+    std::optional<int> Parse(int argc, char** argv);
+};

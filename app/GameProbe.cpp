@@ -1,0 +1,115 @@
+#include "app/GameProbe.h"
+
+#include "board/CactusController.h"
+#include "board/Grid.h"
+#include "board/PipesController.h"
+#include "flow/GameplayController.h"
+#include "levels/LevelController.h"
+#include "platform/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui.h"
+#include "platform/video.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace platform;
+using nlohmann::json;
+
+namespace GameProbe {
+
+namespace {
+
+template <class T> std::vector<T*> FindAll(const Scene& scene) {
+    std::vector<T*> found;
+    for (Component* c : scene.AllComponents())
+        if (auto* typed = dynamic_cast<T*>(c))
+            found.push_back(typed);
+    return found;
+}
+
+// The button a tap at `point` would reach: the top element under it, or its nearest parent
+// that is a button.
+Button* ButtonAt(const Scene& scene, Vector2 point, Vector2Int screen) {
+    const auto hits = EventSystem::RaycastAll(scene, point, screen);
+    if (hits.empty())
+        return nullptr;
+    for (SceneObject* o = hits.front(); o != nullptr; o = o->Parent())
+        if (auto* button = o->GetComponent<Button>())
+            return button;
+    return nullptr;
+}
+
+std::optional<Vector2> PressPoint(const Scene& scene, Button& button, Vector2Int screen) {
+    if (!button.IsActiveAndEnabled() || !button.interactable)
+        return std::nullopt;
+    auto* rect = button.GetComponent<RectTransform>();
+    Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+    if (canvas == nullptr)
+        return std::nullopt;
+    const Vector2 point = canvas->CanvasToScreen(rect->GetRect(screen).Center(), screen);
+    if (point.x < 0 || point.y < 0 || point.x >= float(screen.x) || point.y >= float(screen.y))
+        return std::nullopt;
+    if (ButtonAt(scene, point, screen) != &button)
+        return std::nullopt;
+    return point;
+}
+
+} // namespace
+
+std::optional<Vector2> CellScreenPoint(Engine& engine, int row, int column) {
+    const Scene& scene = engine.GetScene();
+    auto* grid = scene.FindFirst<Corvane::Grid>();
+    Camera* camera = Camera::Main();
+    if (grid == nullptr || camera == nullptr || !grid->Owner().ActiveInHierarchy())
+        return std::nullopt;
+    return camera->WorldToScreenPoint(grid->IndexToWorldPosition({row, column}));
+}
+
+std::optional<Vector2> PressablePoint(Engine& engine, const std::string& name) {
+    const Scene& scene = engine.GetScene();
+    const Vector2Int screen = engine.GetVideo().ScreenSize();
+    for (Button* button : FindAll<Button>(scene))
+        if (button->Owner().Name() == name)
+            if (auto point = PressPoint(scene, *button, screen))
+                return point;
+    return std::nullopt;
+}
+
+std::vector<std::string> PressableButtons(Engine& engine) {
+    const Scene& scene = engine.GetScene();
+    const Vector2Int screen = engine.GetVideo().ScreenSize();
+    std::vector<std::string> names;
+    for (Button* button : FindAll<Button>(scene))
+        if (PressPoint(scene, *button, screen))
+            names.push_back(button->Owner().Name());
+    return names;
+}
+
+std::string StateJson(Engine& engine) {
+    const Scene& scene = engine.GetScene();
+    json state;
+    state["timeScale"] = engine.GetTime().TimeScale();
+
+    auto* levels = scene.FindFirst<LevelController>();
+    const Level* level = levels ? levels->CurrentLevel() : nullptr;
+    state["pack"] = level ? json(level->packID) : json(nullptr);
+    state["level"] = level ? json(level->id) : json(nullptr);
+    state["movesLeft"] = level ? json(levels->MovesLeft()) : json(nullptr);
+    state["budget"] = level ? json(levels->CurrentLevelMaxMoves()) : json(nullptr);
+
+    auto* board = scene.FindFirst<PipesController>();
+    state["pipesConnected"] = board ? board->PipesConnected() : false;
+    auto* cactus = scene.FindFirst<CactusController>();
+    state["cactusHealth"] = cactus ? json(cactus->Health()) : json(nullptr);
+
+    auto* gameplay = scene.FindFirst<GameplayController>();
+    state["score"] = gameplay ? gameplay->CurrentScore() : 0;
+    state["stars"] = gameplay ? gameplay->CurrentStars() : 0;
+
+    state["buttons"] = PressableButtons(engine);
+    return state.dump();
+}
+
+} // namespace GameProbe

@@ -1,0 +1,58 @@
+#include "app/Script.h"
+
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+const std::map<std::string, std::size_t>& Arity() {
+    static const std::map<std::string, std::size_t> arity{
+        {"wait", 1},  {"frames", 1}, {"tap", 2},   {"hold", 3},       {"cell", 2},
+        {"press", 1}, {"key", 1},    {"state", 0}, {"screenshot", 1}, {"quit", 0}};
+    return arity;
+}
+
+void CheckNumbers(const ScriptCommand& c, const std::string& name) {
+    if (c.verb == "press" || c.verb == "key" || c.verb == "screenshot")
+        return;
+    for (const auto& a : c.args) {
+        try {
+            std::size_t used = 0;
+            (void)std::stod(a, &used);
+            if (used != a.size())
+                throw std::invalid_argument(a);
+        } catch (const std::exception&) {
+            throw std::runtime_error(name + ":" + std::to_string(c.line) + ": \"" + a +
+                                     "\" is not a number");
+        }
+    }
+}
+} // namespace
+
+Script Script::Parse(std::istream& in, const std::string& name) {
+    Script script;
+    std::string raw;
+    int line = 0;
+    while (std::getline(in, raw)) {
+        ++line;
+        if (auto hash = raw.find('#'); hash != std::string::npos)
+            raw.erase(hash);
+        std::istringstream words(raw);
+        ScriptCommand c;
+        c.line = line;
+        if (!(words >> c.verb))
+            continue;
+        for (std::string w; words >> w;)
+            c.args.push_back(w);
+        auto it = Arity().find(c.verb);
+        if (it == Arity().end())
+            throw std::runtime_error(name + ":" + std::to_string(line) + ": unknown command \"" +
+                                     c.verb + "\"");
+        if (c.args.size() != it->second)
+            throw std::runtime_error(name + ":" + std::to_string(line) + ": \"" + c.verb +
+                                     "\" takes " + std::to_string(it->second) + " argument(s)");
+        CheckNumbers(c, name);
+        script.m_commands.push_back(std::move(c));
+    }
+    return script;
+}

@@ -1,0 +1,99 @@
+#include "app/ScriptRunner.h"
+
+#include "app/GameProbe.h"
+#include "platform/backend.h"
+#include "platform/core/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/log.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+int FramesFor(float seconds) {
+    return std::max(0, static_cast<int>(std::lround(seconds / platform::headless::FRAME_TIME)));
+}
+} // namespace
+
+void ScriptRunner::Frame() {
+    if (!m_backend.PollEvents(m_engine.GetInput()))
+        m_quit = true;
+    m_engine.Step(platform::headless::FRAME_TIME);
+    m_backend.Present(m_engine.GetScene());
+    if (m_engine.QuitRequested())
+        m_quit = true;
+}
+
+void ScriptRunner::Tap(float x, float y, int heldFrames) {
+    auto& input = m_engine.GetInput();
+    for (int i = 0; i < heldFrames && !m_quit; ++i) {
+        m_backend.PollEvents(input);
+        input.pointerPosition = {x, y};
+        input.pointerHeld = true;
+        input.pointerPressed = i == 0;
+        m_engine.Step(platform::headless::FRAME_TIME);
+        m_backend.Present(m_engine.GetScene());
+    }
+    m_backend.PollEvents(input);
+    input.pointerPosition = {x, y};
+    input.pointerHeld = false;
+    input.pointerReleased = true;
+    m_engine.Step(platform::headless::FRAME_TIME);
+    m_backend.Present(m_engine.GetScene());
+}
+
+bool ScriptRunner::Execute(const ScriptCommand& c) {
+    const auto number = [&](std::size_t i) { return std::stof(c.args.at(i)); };
+    if (c.verb == "wait") {
+        for (int i = FramesFor(number(0)); i > 0 && !m_quit; --i)
+            Frame();
+    } else if (c.verb == "frames") {
+        for (int i = static_cast<int>(number(0)); i > 0 && !m_quit; --i)
+            Frame();
+    } else if (c.verb == "tap") {
+        Tap(number(0), number(1), 1);
+    } else if (c.verb == "hold") {
+        Tap(number(0), number(1), std::max(1, FramesFor(number(2))));
+    } else if (c.verb == "cell") {
+        const auto point = GameProbe::CellScreenPoint(m_engine, static_cast<int>(number(0)),
+                                                      static_cast<int>(number(1)));
+        if (!point) {
+            platform::Log::Error("script line " + std::to_string(c.line) +
+                                 ": the board is not shown");
+            return false;
+        }
+        Tap(point->x, point->y, 1);
+    } else if (c.verb == "press") {
+        const auto point = GameProbe::PressablePoint(m_engine, c.args[0]);
+        if (!point) {
+            platform::Log::Error("script line " + std::to_string(c.line) + ": no button named \"" +
+                                 c.args[0] + "\" can be pressed now");
+            return false;
+        }
+        Tap(point->x, point->y, 1);
+    } else if (c.verb == "key") {
+        m_backend.PollEvents(m_engine.GetInput());
+        m_engine.GetInput().keysDown.insert(c.args[0]);
+        m_engine.Step(platform::headless::FRAME_TIME);
+        m_backend.Present(m_engine.GetScene());
+    } else if (c.verb == "state") {
+        m_out << GameProbe::StateJson(m_engine) << '\n';
+        m_out.flush();
+    } else if (c.verb == "screenshot") {
+        if (!m_backend.SaveScreenshot(c.args[0]))
+            return false;
+    } else if (c.verb == "quit") {
+        m_quit = true;
+    }
+    return true;
+}
+
+int ScriptRunner::Run(const Script& script) {
+    for (const auto& command : script.Commands()) {
+        if (m_quit)
+            break;
+        if (!Execute(command))
+            return 1;
+    }
+    return 0;
+}

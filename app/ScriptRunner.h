@@ -1,0 +1,29 @@
+#pragma once
+// Runs a Script against the engine at a fixed 1/60 s frame time, feeding its input through the
+// same Input record the backends fill, and writing `state` lines to `out`.
+#include "app/Script.h"
+
+#include <ostream>
+
+namespace platform {
+class Engine;
+class Backend;
+} // namespace platform
+
+class ScriptRunner {
+public:
+    ScriptRunner(platform::Engine& engine, platform::Backend& backend, std::ostream& out)
+        : m_engine(engine), m_backend(backend), m_out(out) {}
+    // 0 when the script ran to its end or `quit`; 1 when a command failed (logged as an error).
+    int Run(const Script& script);
+
+private:
+    bool Execute(const ScriptCommand& command);
+    void Frame();
+    void Tap(float x, float y, int heldFrames);
+
+    platform::Engine& m_engine;
+    platform::Backend& m_backend;
+    std::ostream& m_out;
+    bool m_quit = false;
+};

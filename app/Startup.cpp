@@ -1,0 +1,70 @@
+#include "app/Startup.h"
+
+#include "platform/backend.h"
+#include "platform/core/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/log.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#ifndef SAGUARO_SOURCE_CONTENT_DIR
+#define SAGUARO_SOURCE_CONTENT_DIR "content"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ExecutableFolder() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path{} : self.parent_path();
+}
+
+// Where a desktop keeps an application's own files when nobody says otherwise.
+fs::path UserDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "saguaro";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/saguaro";
+    return fs::temp_directory_path() / "saguaro";
+}
+
+} // namespace
+
+fs::path ContentFolder(const AppOptions& options) {
+    if (!options.content.empty())
+        return options.content;
+    const fs::path installed = ExecutableFolder() / "../share/saguaro/content";
+    std::error_code error;
+    if (fs::is_directory(installed, error))
+        return fs::weakly_canonical(installed, error);
+    return SAGUARO_SOURCE_CONTENT_DIR;
+}
+
+std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
+                                                 platform::Engine& engine) {
+    const fs::path data = options.dataDir.empty() ? UserDataFolder() : options.dataDir;
+    std::unique_ptr<platform::Backend> backend;
+    platform::headless::Options headless;
+    headless.content = ContentFolder(options);
+    headless.dataDir = data;
+    if (!options.language.empty())
+        headless.language = options.language;
+    headless.screen = options.window;
+    backend = std::make_unique<platform::headless::HeadlessBackend>(headless);
+    backend->Install(engine);
+    if (options.seed)
+        platform::Random::Seed(*options.seed);
+    return backend;
+}
+
+void RunFrameLoop(platform::Engine& engine, platform::Backend& backend) {
+    float frameTime = platform::headless::FRAME_TIME;
+    while (!engine.QuitRequested() && backend.PollEvents(engine.GetInput())) {
+        engine.Step(frameTime);
+        backend.Present(engine.GetScene());
+        frameTime = backend.WaitForNextFrame(engine.GetTime().TargetFrameRate());
+    }
+}

@@ -1,0 +1,46 @@
+// saguaro: the game. Chooses the backend, sets up the facilities and runs the frame loop, or a
+// script of input on a fixed frame time.
+#include "app/AppOptions.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+#include "app/Startup.h"
+#include "platform/backend.h"
+#include "platform/core/Engine.h"
+#include "platform/log.h"
+#include "scene/GameScene.h"
+
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    if (auto exitCode = options.Parse(argc, argv))
+        return *exitCode;
+
+    try {
+        platform::Engine engine;
+        std::unique_ptr<platform::Backend> backend = CreateBackend(options, engine);
+        GameScene::Register(engine);
+
+        std::optional<Script> script;
+        if (!options.script.empty()) {
+            std::ifstream in(options.script);
+            if (!in) {
+                std::cerr << "error: cannot read the script " << options.script << "\n";
+                return 2;
+            }
+            script = Script::Parse(in, options.script.string());
+        }
+
+        engine.LoadSceneNow(0);
+        if (script) {
+            ScriptRunner runner(engine, *backend, std::cout);
+            return runner.Run(*script);
+        }
+        RunFrameLoop(engine, *backend);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return 1;
+    }
+}

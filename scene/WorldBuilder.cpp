@@ -1,0 +1,160 @@
+#include "scene/WorldBuilder.h"
+
+#include "board/CactusController.h"
+#include "board/Grid.h"
+#include "board/GridInput.h"
+#include "board/PipesController.h"
+#include "flow/GameplayController.h"
+#include "levels/LevelController.h"
+#include "levels/LevelLoader.h"
+#include "platform/Camera.h"
+#include "platform/ParticleEmitter.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/resources.h"
+#include "scene/SceneArt.h"
+
+using namespace platform;
+
+namespace WorldBuilder {
+
+namespace {
+
+// Drawing order of the world, back to front.
+constexpr int ORDER_BACKGROUND = -100;
+constexpr int ORDER_BOARD = 10;
+constexpr int ORDER_SOURCE = 40;
+constexpr int ORDER_HANDLE = 45;
+constexpr int ORDER_CACTUS = 55;
+constexpr int ORDER_WATER = 60;
+
+SpriteRenderer& SpriteObject(Scene& scene, const std::string& name, SceneObject* parent,
+                             Sprite sprite, Vector2 size, int order) {
+    SceneObject& object = scene.CreateObject(name, parent);
+    auto& renderer = object.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(std::move(sprite));
+    renderer.SetSize(size);
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
+
+Vector3 CellCentre(int row, int column) {
+    const float left = BOARD_X - CELL * COLUMNS * 0.5f;
+    const float top = BOARD_Y + CELL * ROWS * 0.5f;
+    return {left + CELL * (float(column) + 0.5f), top - CELL * (float(row) + 0.5f), 0};
+}
+
+void BuildBoard(Scene& scene, const ResourceStore& art, World& world, SceneObject& parent) {
+    SceneObject& boardObject = scene.CreateObject("Board", &parent);
+    boardObject.SetPosition({BOARD_X, BOARD_Y, 0});
+    SpriteObject(scene, "BoardPanel", &boardObject, SceneArt::Load(art, "board_panel"),
+                 {CELL * COLUMNS + 0.3f, CELL * ROWS + 0.3f}, ORDER_BOARD);
+
+    auto& grid = boardObject.AddComponent<Corvane::Grid>();
+    grid.m_MatrixSize = {COLUMNS, ROWS};
+    grid.m_Size = {CELL * COLUMNS, CELL * ROWS};
+    grid.m_Pivot = {0.5f, 0.5f};
+    grid.m_Normal = {1, -1}; // columns run right, rows run down the screen
+    boardObject.AddComponent<Corvane::GridInput>().camera.Reset(world.camera);
+
+    SceneObject& pipes = scene.CreateObject("Pipes", &boardObject);
+
+    // The source stands on the first cell; its handle turns when the board is solved.
+    const Vector3 sourceAt =
+        CellCentre(PipesController::START_INDEX.x - 1, PipesController::START_INDEX.y);
+    SpriteRenderer& source = SpriteObject(scene, "Source", &parent, SceneArt::Load(art, "source"),
+                                          {CELL, CELL}, ORDER_SOURCE);
+    source.Owner().SetPosition(sourceAt);
+    SpriteRenderer& handle = SpriteObject(scene, "Handle", &parent, SceneArt::Load(art, "handle"),
+                                          {CELL * 0.8f, CELL * 0.8f}, ORDER_HANDLE);
+    handle.Owner().SetPosition(sourceAt + Vector3{0, CELL * 0.12f, 0});
+
+    // The water leaves the last pipe and arcs over the cactus.
+    const Vector3 endAt = CellCentre(PipesController::END_INDEX.x, PipesController::END_INDEX.y);
+    SceneObject& water = scene.CreateObject("Water", &parent);
+    water.SetPosition(endAt + Vector3{-CELL * 0.55f, CELL * 0.1f, 0});
+    auto& spray = water.AddComponent<ParticleEmitter>();
+    spray.sprite = SceneArt::Load(art, "water_drop");
+    spray.color = {0.55f, 0.82f, 1.0f, 0.95f};
+    spray.rate = 90;
+    spray.lifetime = 0.9f;
+    spray.speedMin = 4.2f;
+    spray.speedMax = 5.4f;
+    spray.angle = 70;
+    spray.spread = 22;
+    spray.sizeMin = 0.10f;
+    spray.sizeMax = 0.20f;
+    spray.sortingOrder = ORDER_WATER;
+    water.SetActive(false);
+
+    auto& board = boardObject.AddComponent<PipesController>();
+    board.m_pipesInfo = SceneArt::PipeSections(art);
+    board.m_pipesParent.Reset(&pipes);
+    board.m_water.Reset(&spray);
+    board.m_handle.Reset(&handle.Owner());
+    board.m_PipeScaleMultiplier = 1.0f / 2.56f; // the piece pictures are 256 px at 100 px a unit
+    board.m_rotationDuration = 0.18f;
+    board.m_rotationCurve = Curve::EaseInOut();
+    board.m_fillSpeed = 1;
+    board.m_handleTurnRotation = 720;
+    board.m_handleTurnSpeed = 900;
+    world.board = &board;
+
+    // The cactus stands on the sand right of the last row, its foot level with the board's.
+    const float cactusHeight = CELL * 2.2f;
+    SceneObject& cactusObject = scene.CreateObject("Cactus", &parent);
+    cactusObject.SetPosition(
+        {endAt.x + CELL * 0.1f, endAt.y - CELL * 0.5f + cactusHeight * 0.5f, 0});
+    auto& cactusRenderer = cactusObject.AddComponent<SpriteRenderer>();
+    cactusRenderer.SetSize({cactusHeight, cactusHeight});
+    cactusRenderer.SetSortingOrder(ORDER_CACTUS);
+    cactusObject.AddComponent<AnimationPlayer>().SetController(SceneArt::CactusAppearance());
+    auto& cactus = cactusObject.AddComponent<CactusController>();
+    cactus.m_sprites = SceneArt::CactusHealthSprites(art);
+    cactus.m_spawnTime = 0.6f;
+    cactus.m_reviveTime = 1.2f;
+    // Fully revived it smiles; the health pictures only run up to the healthiest frown-free one.
+    cactus.OnReviveCompleted.Subscribe(
+        cactusRenderer, [&cactusRenderer, happy = SceneArt::Load(art, "cactus_happy")] {
+            cactusRenderer.SetSprite(happy);
+        });
+    world.cactus = &cactus;
+}
+
+} // namespace
+
+World Build(Scene& scene) {
+    const ResourceStore& art = scene.GetEngine().GetResources();
+    World world;
+
+    SceneObject& cameraObject = scene.CreateObject("Main Camera");
+    world.camera = &cameraObject.AddComponent<Camera>();
+    world.camera->orthographicSize = VIEW_SIZE;
+    world.camera->background = {0.98f, 0.86f, 0.62f, 1};
+
+    // A world sprite rather than an interface image, so taps on the board are not "over UI".
+    // Drawn wider than 16:9 so that wide screens see more desert, not bars.
+    SpriteObject(scene, "Background", nullptr, SceneArt::Load(art, "background"),
+                 {VIEW_SIZE * 2 * 16.0f / 9.0f * 1.35f, VIEW_SIZE * 2 * 1.35f}, ORDER_BACKGROUND);
+
+    SceneObject& gameplayObjects = scene.CreateObject("Gameplay");
+    world.gameplayObjects = &gameplayObjects;
+    BuildBoard(scene, art, world, gameplayObjects);
+
+    SceneObject& controllers = scene.CreateObject("LevelController");
+    auto& loader = controllers.AddComponent<LevelLoader>();
+    for (int pack = 1; pack <= 4; ++pack)
+        loader.m_packs.push_back(
+            {"Pack" + std::to_string(pack), "Levels/Pack" + std::to_string(pack), pack == 4});
+    world.levels = &controllers.AddComponent<LevelController>();
+    world.levels->m_movesMultiplier = 2;
+    auto& gameplay = controllers.AddComponent<GameplayController>();
+    gameplay.m_levelController.Reset(world.levels);
+    gameplay.m_gameplayParent.Reset(&gameplayObjects);
+    world.gameplay = &gameplay;
+    return world;
+}
+
+} // namespace WorldBuilder

@@ -1,0 +1,35 @@
+#pragma once
+// The world half of the game scene: camera, background, the board with its source, handle and
+// cactus, the water spray, and the level and gameplay controllers.
+namespace platform {
+class Scene;
+class SceneObject;
+class Camera;
+} // namespace platform
+class LevelController;
+class GameplayController;
+class PipesController;
+class CactusController;
+
+struct World {
+    platform::Camera* camera = nullptr;
+    platform::SceneObject* gameplayObjects = nullptr; // shown only while a level is on
+    LevelController* levels = nullptr;
+    GameplayController* gameplay = nullptr;
+    PipesController* board = nullptr;
+    CactusController* cactus = nullptr;
+};
+
+namespace WorldBuilder {
+
+// The board's shape; levels are 5 rows of 8 columns and the cactus stands right of the last.
+constexpr int ROWS = 5;
+constexpr int COLUMNS = 8;
+constexpr float CELL = 1.25f;      // world units
+constexpr float BOARD_X = -0.625f; // centre of the board, leaving the cactus column on screen
+constexpr float BOARD_Y = -0.6f;   // below centre: the top strip holds the level's labels
+constexpr float VIEW_SIZE = 4.5f;  // half the visible height: 9 units for 900 reference pixels
+
+World Build(platform::Scene& scene);
+
+} // namespace WorldBuilder
