@@ -67,12 +67,12 @@ std::optional<Vector2> CellScreenPoint(Engine& engine, int row, int column) {
     return camera->WorldToScreenPoint(grid->IndexToWorldPosition({row, column}));
 }
 
-std::optional<Vector2> PressablePoint(Engine& engine, const std::string& name) {
+std::optional<Vector2> PressablePoint(Engine& engine, const std::string& name, int index) {
     const Scene& scene = engine.GetScene();
     const Vector2Int screen = engine.GetVideo().ScreenSize();
     for (Button* button : FindAll<Button>(scene))
         if (button->Owner().Name() == name)
-            if (auto point = PressPoint(scene, *button, screen))
+            if (auto point = PressPoint(scene, *button, screen); point && --index == 0)
                 return point;
     return std::nullopt;
 }

@@ -17,9 +17,10 @@ namespace GameProbe {
 // Screen pixel of the centre of board cell (row, column); empty while no board is shown.
 std::optional<platform::Vector2> CellScreenPoint(platform::Engine& engine, int row, int column);
 
-// Screen pixel where a tap would press the button on the object named `name`; empty when no
-// such button is shown, or something covers it.
-std::optional<platform::Vector2> PressablePoint(platform::Engine& engine, const std::string& name);
+// Screen pixel where a tap would press the `index`-th (from 1, in scene order) pressable button
+// on an object named `name`; empty when there is no such button shown, or something covers it.
+std::optional<platform::Vector2> PressablePoint(platform::Engine& engine, const std::string& name,
+                                                int index = 1);
 
 // The names of every button a tap could press now, in scene order.
 std::vector<std::string> PressableButtons(platform::Engine& engine);

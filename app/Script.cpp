@@ -13,9 +13,12 @@ const std::map<std::string, std::size_t>& Arity() {
 }
 
 void CheckNumbers(const ScriptCommand& c, const std::string& name) {
-    if (c.verb == "press" || c.verb == "key" || c.verb == "screenshot")
+    if (c.verb == "key" || c.verb == "screenshot")
         return;
-    for (const auto& a : c.args) {
+    // `press NAME [N]`: only the optional index is a number.
+    const std::size_t first = c.verb == "press" ? 1 : 0;
+    for (std::size_t i = first; i < c.args.size(); ++i) {
+        const std::string& a = c.args[i];
         try {
             std::size_t used = 0;
             (void)std::stod(a, &used);
@@ -48,7 +51,8 @@ Script Script::Parse(std::istream& in, const std::string& name) {
         if (it == Arity().end())
             throw std::runtime_error(name + ":" + std::to_string(line) + ": unknown command \"" +
                                      c.verb + "\"");
-        if (c.args.size() != it->second)
+        const bool optionalIndex = c.verb == "press" && c.args.size() == 2;
+        if (c.args.size() != it->second && !optionalIndex)
             throw std::runtime_error(name + ":" + std::to_string(line) + ": \"" + c.verb +
                                      "\" takes " + std::to_string(it->second) + " argument(s)");
         CheckNumbers(c, name);

@@ -64,7 +64,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         }
         Tap(point->x, point->y, 1);
     } else if (c.verb == "press") {
-        const auto point = GameProbe::PressablePoint(m_engine, c.args[0]);
+        const int index = c.args.size() > 1 ? static_cast<int>(number(1)) : 1;
+        const auto point = GameProbe::PressablePoint(m_engine, c.args[0], index);
         if (!point) {
             platform::Log::Error("script line " + std::to_string(c.line) + ": no button named \"" +
                                  c.args[0] + "\" can be pressed now");

@@ -1,0 +1,72 @@
+#pragma once
+// Runs the game binary on a script and collects what it printed: the `state` lines parsed as
+// JSON, and the debug log.
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::vector<nlohmann::json> states;
+    std::string log;
+
+    bool Logged(const std::string& line) const { return log.find(line + "\n") != std::string::npos; }
+};
+
+inline fs::path FreshFolder(const std::string& what) {
+    static std::atomic<int> counter{0};
+    fs::path dir = fs::temp_directory_path() /
+                   ("saguaro-e2e-" + what + "-" + std::to_string(::getpid()) + "-" +
+                    std::to_string(counter++));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+inline std::string Quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// `script` is a file under tests/e2e/scripts; `dataDir` keeps progress between runs.
+inline RunResult Run(const std::string& script, const fs::path& dataDir,
+                     const std::string& extraArguments = "--ads off") {
+    const fs::path logFile = dataDir / "run.log";
+    const std::string command = Quote(SAGUARO_BINARY) + " --headless --script " +
+                                Quote(std::string(SAGUARO_SCRIPTS_DIR) + "/" + script) +
+                                " --data-dir " + Quote(dataDir.string()) + " " + extraArguments +
+                                " 2>" + Quote(logFile.string());
+    RunResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return result;
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        out.append(buffer, n);
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line.front() == '{')
+            result.states.push_back(nlohmann::json::parse(line));
+    std::ifstream log(logFile);
+    result.log.assign(std::istreambuf_iterator<char>(log), {});
+    return result;
+}
+
+} // namespace e2e
