@@ -22,14 +22,16 @@ struct RunResult {
     std::vector<nlohmann::json> states;
     std::string log;
 
-    bool Logged(const std::string& line) const { return log.find(line + "\n") != std::string::npos; }
+    bool Logged(const std::string& line) const {
+        return log.find(line + "\n") != std::string::npos;
+    }
 };
 
 inline fs::path FreshFolder(const std::string& what) {
     static std::atomic<int> counter{0};
-    fs::path dir = fs::temp_directory_path() /
-                   ("saguaro-e2e-" + what + "-" + std::to_string(::getpid()) + "-" +
-                    std::to_string(counter++));
+    fs::path dir =
+        fs::temp_directory_path() / ("saguaro-e2e-" + what + "-" + std::to_string(::getpid()) +
+                                     "-" + std::to_string(counter++));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -43,8 +45,8 @@ inline std::string Quote(const std::string& s) {
 }
 
 // `script` is a file under tests/e2e/scripts; `dataDir` keeps progress between runs.
-inline RunResult Run(const std::string& script, const fs::path& dataDir,
-                     const std::string& extraArguments = "--ads off") {
+inline RunResult Play(const std::string& script, const fs::path& dataDir,
+                      const std::string& extraArguments = "--ads off") {
     const fs::path logFile = dataDir / "run.log";
     const std::string command = Quote(SAGUARO_BINARY) + " --headless --script " +
                                 Quote(std::string(SAGUARO_SCRIPTS_DIR) + "/" + script) +
