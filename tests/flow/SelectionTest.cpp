@@ -1,0 +1,163 @@
+#include "FlowFixture.h"
+
+#include "flow/PackButton.h"
+
+namespace flowtest {
+namespace {
+
+using SelectionTest = FlowFixture;
+
+struct Started {
+    int pack, level;
+    bool operator==(const Started&) const = default;
+};
+
+// What an entry shows: lock overlay, number label and earned stars.
+struct Shown {
+    bool locked;
+    std::string number;
+    int stars;
+};
+
+Shown Show(UILevel& entry) {
+    int stars = 0;
+    for (const auto& star : entry.m_starGroup->m_stars)
+        stars += star->sprite == entry.m_starGroup->m_unlocked ? 1 : 0;
+    return {entry.m_locked->ActiveSelf(), entry.m_text->text, stars};
+}
+
+TEST_F(SelectionTest, TheGridShowsLocksNumbersAndStarsFromTheProgress) {
+    LevelAt(0, 1).SetLocked(false);
+    LevelAt(0, 1).SaveMaxStars(2);
+    LevelAt(0, 0).SaveMaxStars(5); // more than the row holds
+
+    // Filled while its menu is still hidden, as the pack buttons may do before the switch.
+    levelSelect->Populate(0);
+    game->ToLevelSelect();
+    ASSERT_EQ(levelSelect->m_levelPool.size(), 20u); // every shipped pack holds 20
+    const Shown first = Show(*levelSelect->m_levelPool[0]);
+    EXPECT_FALSE(first.locked);
+    EXPECT_EQ(first.number, "1");
+    EXPECT_EQ(first.stars, 3);
+    const Shown second = Show(*levelSelect->m_levelPool[1]);
+    EXPECT_FALSE(second.locked);
+    EXPECT_EQ(second.number, "2");
+    EXPECT_EQ(second.stars, 2);
+    // Never opened: locked, no stars, and the template's label left alone.
+    const Shown third = Show(*levelSelect->m_levelPool[2]);
+    EXPECT_TRUE(third.locked);
+    EXPECT_EQ(third.number, "#");
+    EXPECT_EQ(third.stars, 0);
+
+    // The next pack reuses the entries: the second one is locked there and keeps its label.
+    levelSelect->Populate(1);
+    EXPECT_EQ(levelSelect->m_levelPool.size(), 20u);
+    const Shown reused = Show(*levelSelect->m_levelPool[1]);
+    EXPECT_TRUE(reused.locked);
+    EXPECT_EQ(reused.number, "2");
+    EXPECT_EQ(reused.stars, 0);
+
+    levelSelect->lockLevels = false;
+    levelSelect->Populate(1);
+    const Shown open = Show(*levelSelect->m_levelPool[19]);
+    EXPECT_FALSE(open.locked);
+    EXPECT_EQ(open.number, "20");
+}
+
+TEST_F(SelectionTest, OnlyOpenEntriesStartTheirLevelAndEachOnlyOnce) {
+    std::vector<Started> started;
+    levelSelect->OnStartLevel.Subscribe([&](int p, int l) { started.push_back({p, l}); });
+
+    LevelAt(1, 1).SetLocked(false);
+    levelSelect->Populate(1);
+    levelSelect->Populate(1);
+    levelSelect->m_levelPool[1]->Select();
+    EXPECT_EQ(started, (std::vector<Started>{{1, 1}}));
+
+    // In pack 0 the same pooled entry is locked: it must not keep its pack 1 binding.
+    started.clear();
+    levelSelect->Populate(0);
+    levelSelect->m_levelPool[1]->Select();
+    EXPECT_TRUE(started.empty());
+    levelSelect->m_levelPool[0]->Select();
+    EXPECT_EQ(started, (std::vector<Started>{{0, 0}}));
+}
+
+TEST_F(SelectionTest, AnotherPackScrollsBackToTheTopTheSamePackDoesNot) {
+    Scene& s = engine.GetScene();
+    auto& frame =
+        s.CreateObject("Scroll", &Menu(MenuID::LevelSelect)).AddComponent<RectTransform>();
+    frame.sizeDelta = {400, 300};
+    auto& scroll = frame.Owner().AddComponent<ScrollView>();
+    auto& content = s.CreateObject("Content", &frame.Owner()).AddComponent<RectTransform>();
+    content.anchorMin = {0, 1};
+    content.anchorMax = {1, 1};
+    content.pivot = {0.5f, 1};
+    content.sizeDelta = {0, 1000};
+    scroll.content = &content;
+    levelSelect->m_scroll = &scroll;
+
+    levelSelect->Populate(0);
+    scroll.SetVerticalNormalizedPosition(0.25f);
+    levelSelect->Populate(0);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.25f);
+    levelSelect->Populate(1);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1);
+}
+
+TEST_F(SelectionTest, PackButtonsFollowThePackListAndReportLockedTaps) {
+    Scene& s = engine.GetScene();
+    SceneObject& packs = Menu(MenuID::PackSelect);
+    auto makeButton = [&](int pack) -> PackButton& {
+        SceneObject& o = s.CreateObject("Pack" + std::to_string(pack), &packs);
+        o.SetActive(false);
+        auto& button = o.AddComponent<PackButton>();
+        button.m_packID = pack;
+        for (int i = 0; i < 2; ++i) {
+            SceneObject& part = s.CreateObject("Lock" + std::to_string(i), &o);
+            part.SetActive(pack == 0); // the opposite of what the pack list says
+            button.lockObjects.emplace_back(part);
+        }
+        return button;
+    };
+    PackButton& open = makeButton(0);
+    PackButton& locked = makeButton(2);
+    open.Owner().SetActive(true);
+    locked.Owner().SetActive(true);
+    game->ToPackSelect(); // the buttons become active with their menu
+    for (const auto& part : open.lockObjects)
+        EXPECT_FALSE(part->ActiveSelf());
+    for (const auto& part : locked.lockObjects)
+        EXPECT_TRUE(part->ActiveSelf());
+
+    std::vector<std::string> taps;
+    for (PackButton* b : {&open, &locked}) {
+        b->OnPackSelected.Subscribe([&](int p) { taps.push_back("open " + std::to_string(p)); });
+        b->OnLockedPackTapped.Subscribe(
+            [&](int p) { taps.push_back("locked " + std::to_string(p)); });
+    }
+    open.Select();
+    locked.Select();
+    LevelController::UnlockPack(2);
+    locked.Select();
+    EXPECT_EQ(taps, (std::vector<std::string>{"open 0", "locked 2", "open 2"}));
+}
+
+TEST_F(SelectionTest, StarRowsClampTheirCount) {
+    UIStarGroup& row = MakeStarRow<UIStarGroup>(engine.GetScene(), Menu(MenuID::Main));
+    const struct { int count, earned; } cases[] = {{5, 3}, {3, 3}, {2, 2}, {0, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        row.SetStatus(c.count);
+        int earned = 0;
+        for (const auto& star : row.m_stars)
+            earned += star->sprite == row.m_unlocked ? 1 : 0;
+        EXPECT_EQ(earned, c.earned) << c.count;
+        // Earned ones come first.
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(row.m_stars[static_cast<std::size_t>(i)]->sprite,
+                      i < c.earned ? row.m_unlocked : row.m_locked);
+    }
+}
+
+} // namespace
+} // namespace flowtest
