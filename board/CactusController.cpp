@@ -62,8 +62,13 @@ Task CactusController::DisableAnimator() {
     }
 }
 
+void CactusController::Reset() {
+    StopTask(REVIVAL_TASK);
+    SetHealth(TotalHealth() - 1);
+}
+
 void CactusController::Revive() {
-    StartTask(Revival());
+    StartTask(Revival(), REVIVAL_TASK);
 }
 
 Task CactusController::Revival() {

@@ -27,7 +27,9 @@ public:
     void SetHealth(int value);
     int TotalHealth() const { return static_cast<int>(m_sprites.size()); }
 
-    void Reset() { SetHealth(TotalHealth() - 1); }
+    // Also ends a revival still running for the previous level: its end would otherwise
+    // report the new level as won.
+    void Reset();
     void Revive();
 
     // The health the level controller shows for `movesLeft` of a `budget`, with `total`
@@ -35,6 +37,7 @@ public:
     static int HealthForMoves(int movesLeft, int budget, int total);
 
     static constexpr const char* DISABLE_ANIMATOR_TASK = "DisableAnimator";
+    static constexpr const char* REVIVAL_TASK = "Revival";
 
 protected:
     void OnEnable() override;

@@ -4,6 +4,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
+#include <stdexcept>
+
 using namespace platform;
 
 Ref<LevelController> LevelController::m_instance;
@@ -48,6 +50,12 @@ void LevelController::Awake() {
     }
     if (cactus)
         cactus->OnReviveCompleted.Subscribe(this, &LevelController::LevelWon);
+}
+
+const Level& LevelController::RequireLevel() const {
+    if (m_currentLevel == nullptr)
+        throw std::logic_error("No level has been set");
+    return *m_currentLevel;
 }
 
 void LevelController::SetPacks(std::vector<Pack> packs) {

@@ -41,9 +41,9 @@ public:
     // Replacing the list drops the current level, whose record lived in the old list.
     void SetPacks(std::vector<Pack> packs);
     int CurrentLevelIndex() const { return m_currentLevel ? m_currentLevel->id : -1; }
-    // These two need a current level.
-    int CurrentLevelPack() const { return m_currentLevel->packID; }
-    int CurrentLevelMaxMoves() const { return MoveBudget(*m_currentLevel); }
+    // These two need a current level; without one they throw std::logic_error.
+    int CurrentLevelPack() const { return RequireLevel().packID; }
+    int CurrentLevelMaxMoves() const { return MoveBudget(RequireLevel()); }
     int MovesLeft() const { return m_movesLeft; }
 
     // floor(m_movesMultiplier * moves) in single precision, truncated towards zero.
@@ -64,6 +64,7 @@ protected:
 
 private:
     static LevelController* Instance();
+    const Level& RequireLevel() const;
 
     void OnPipeRotate();
     void OnPipeRotateComplete();
