@@ -7,6 +7,12 @@
 
 platform::Ref<AudioController> AudioController::m_instance;
 
+void AudioController::OnDisable() {
+    // Our fades end with the component's activity; a fade-in cut short must not leave its
+    // channel marked as starting, or every later fade-out of it would end without stopping.
+    m_startingSources = {};
+}
+
 void AudioController::Awake() {
     m_initVolumes.clear();
     for (const auto& source : m_audioSources)
@@ -95,12 +101,14 @@ platform::Task AudioController::FadeOutSource(int sourceID) {
         co_return;
     const float start = source->Volume();
     float elapsed = 0;
-    while (elapsed < FADE_DURATION) {
-        if (m_startingSources.at(static_cast<std::size_t>(sourceID))) {
-            // A fade-in has just started this channel; stopping it now would leave the fade-in
-            // raising the volume of a silent channel.
+    for (;;) {
+        // A fade-in has just started this channel; stopping it now would leave the fade-in
+        // raising the volume of a silent channel. Checked before the stop too, so a fade-in
+        // started in the frame the fade-out would have ended still wins.
+        if (m_startingSources.at(static_cast<std::size_t>(sourceID)))
             co_return;
-        }
+        if (elapsed >= FADE_DURATION)
+            break;
         elapsed += time.UnscaledDeltaTime();
         source->SetVolume(start + (0.0f - start) * std::min(1.0f, elapsed / FADE_DURATION));
         co_await platform::NextFrame{};

@@ -40,6 +40,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
 
 private:
     static AudioController* Instance();

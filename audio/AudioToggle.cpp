@@ -2,6 +2,8 @@
 
 #include "audio/AudioController.h"
 #include "levels/SaveManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui.h"
 
 void AudioToggle::Start() {
     m_image.Reset(GetComponentInChildren<platform::Image>());

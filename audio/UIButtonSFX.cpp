@@ -1,6 +1,7 @@
 #include "audio/UIButtonSFX.h"
 
 #include "audio/AudioController.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui.h"
 
 void UIButtonSFX::SFX() {

@@ -1,0 +1,14 @@
+#include "services/AdsShow.h"
+
+#include "platform/ads.h"
+#include "platform/core/Engine.h"
+
+void AdsShow::ShowAd() {
+    Request();
+}
+
+void AdsShow::Request() {
+    platform::AdProvider& ads = platform::Engine::Current().GetAds();
+    if (ads.IsLoaded())
+        ads.Show();
+}

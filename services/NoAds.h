@@ -1,0 +1,9 @@
+#pragma once
+// `--ads off`: never an advert.
+#include "platform/ads.h"
+
+class NoAds : public platform::AdProvider {
+public:
+    bool IsLoaded() const override { return false; }
+    void Show() override {}
+};

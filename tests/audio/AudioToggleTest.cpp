@@ -1,0 +1,100 @@
+#include "AudioFixture.h"
+
+#include "audio/AudioToggle.h"
+#include "audio/UIButtonSFX.h"
+#include "levels/SaveManager.h"
+#include "platform/preferences.h"
+#include "platform/ui.h"
+
+namespace audiotest {
+namespace {
+
+class AudioToggleTest : public AudioFixture {
+public:
+    explicit AudioToggleTest(fs::path dir = MakeTempDir()) : AudioFixture(std::move(dir)) {}
+
+    AudioToggle& MakeToggle(float maxVolume = 0.8f) {
+        SceneObject& button = engine.GetScene().CreateObject("SoundButton");
+        icon = &engine.GetScene().CreateObject("Icon", &button).AddComponent<Image>();
+        auto& toggle = button.AddComponent<AudioToggle>();
+        toggle.m_spriteOn = on;
+        toggle.m_spriteOff = off;
+        toggle.m_maxVolume = maxVolume;
+        headless::StepFrames(engine, 1); // the toggle applies the stored choice when it first runs
+        return toggle;
+    }
+    bool Stored() const { return engine.GetPreferences().HasKey(AudioToggle::m_saveKey); }
+
+    static Sprite Named(const std::string& path) {
+        auto asset = std::make_shared<SpriteAsset>();
+        asset->path = path;
+        return asset;
+    }
+    Sprite on = Named("Sprites/icon_sound_on");
+    Sprite off = Named("Sprites/icon_sound_off");
+    Image* icon = nullptr;
+};
+
+TEST_F(AudioToggleTest, FreshInstallStartsWithSoundOnAndStoresTheChoice) {
+    EXPECT_EQ(AudioToggle::m_saveKey, "setting_audio_off");
+    ASSERT_FALSE(Stored());
+    MakeToggle();
+    EXPECT_EQ(icon->sprite, on);
+    EXPECT_FLOAT_EQ(AudioController::Volume(), 0.8f);
+    for (int id = 0; id < 4; ++id)
+        EXPECT_FLOAT_EQ(VolumeOf(id), SCENE_VOLUMES[id] * 0.8f);
+    EXPECT_TRUE(Stored());
+    EXPECT_EQ(SaveManager::LoadInt(AudioToggle::m_saveKey), 0);
+}
+
+TEST_F(AudioToggleTest, ToggleSilencesEverythingAndBackRestoresEachChannel) {
+    AudioToggle& toggle = MakeToggle();
+    toggle.Toggle();
+    EXPECT_EQ(icon->sprite, off);
+    EXPECT_EQ(SaveManager::LoadInt(AudioToggle::m_saveKey), 1);
+    for (int id = 0; id < 4; ++id)
+        EXPECT_FLOAT_EQ(VolumeOf(id), 0);
+    toggle.Toggle();
+    EXPECT_EQ(icon->sprite, on);
+    EXPECT_EQ(SaveManager::LoadInt(AudioToggle::m_saveKey), 0);
+    for (int id = 0; id < 4; ++id)
+        EXPECT_FLOAT_EQ(VolumeOf(id), SCENE_VOLUMES[id] * 0.8f);
+}
+
+// The next run reads the choice back from the same data folder.
+class AudioTogglePersistenceTest : public ::testing::Test {};
+
+TEST_F(AudioTogglePersistenceTest, SoundOffSurvivesARestart) {
+    const fs::path dir = MakeTempDir();
+    struct Run : AudioToggleTest {
+        explicit Run(fs::path d) : AudioToggleTest(std::move(d)) {}
+        void TestBody() override {}
+        ~Run() override { data.clear(); } // keep the folder for the next run
+    };
+    {
+        Run first(dir);
+        first.MakeToggle().Toggle();
+    }
+    {
+        Run second(dir);
+        second.MakeToggle();
+        EXPECT_EQ(second.icon->sprite, second.off);
+        for (int id = 0; id < 4; ++id)
+            EXPECT_FLOAT_EQ(second.VolumeOf(id), 0);
+    }
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+}
+
+TEST_F(AudioToggleTest, ButtonSfxPlaysTheClickOnEveryClick) {
+    SceneObject& object = engine.GetScene().CreateObject("Play");
+    auto& button = object.AddComponent<Button>();
+    object.AddComponent<UIButtonSFX>();
+    button.Click();
+    button.Click();
+    EXPECT_EQ(headless::Audio(engine).Events().size(), 2u);
+    EXPECT_NE(headless::Audio(engine).Events()[0].find("Audio/click"), std::string::npos);
+}
+
+} // namespace
+} // namespace audiotest
