@@ -39,7 +39,8 @@ void Emit(const Polygon& piece, Vector2 tile, TiledMesh& out) {
     for (const Corner& c : piece) {
         out.positions.push_back(c.position);
         const Vector2 local = c.uv - tile;
-        out.uvs.push_back({std::clamp(local.x, 0.0f, 1.0f), std::clamp(1.0f - local.y, 0.0f, 1.0f)});
+        out.uvs.push_back(
+            {std::clamp(local.x, 0.0f, 1.0f), std::clamp(1.0f - local.y, 0.0f, 1.0f)});
     }
     for (std::size_t i = 1; i + 1 < piece.size(); ++i) {
         out.indices.push_back(first);

@@ -2,6 +2,7 @@
 // What the command line chooses for the SDL backend.
 #include "platform/maths.h"
 
+#include <filesystem>
 #include <string>
 
 namespace platform::sdl {
@@ -9,7 +10,9 @@ namespace platform::sdl {
 struct Options {
     Vector2Int window{1280, 720}; // in window points; the drawable may hold more pixels
     bool fullscreen = false;
-    std::string languageOverride; // a BCP 47 tag that replaces the device's; "" = the device's
+    std::string languageOverride;  // a BCP 47 tag that replaces the device's; "" = the device's
+    std::filesystem::path content; // resource root; empty = no resource store
+    std::filesystem::path dataDir; // persistent data folder; empty = no preference store
 };
 
 } // namespace platform::sdl

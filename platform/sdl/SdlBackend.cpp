@@ -1,0 +1,204 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include "platform/core/Engine.h"
+#include "platform/draw_list.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlImageCodec.h"
+#include "platform/sdl/SdlScreen.h"
+#include "platform/sdl/Stores.h"
+#include "platform/video.h"
+
+namespace platform::sdl {
+namespace {
+
+// The engine owns its facilities, the backend needs the same window and mixer between
+// frames: both hold a share, so either may be torn down first.
+class SharedVideo : public Video {
+public:
+    explicit SharedVideo(std::shared_ptr<SdlScreen> screen) : m_screen(std::move(screen)) {}
+    Vector2Int ScreenSize() const override { return m_screen->Size(); }
+    void Present(const DrawList& frame) override { m_screen->Present(frame); }
+
+private:
+    std::shared_ptr<SdlScreen> m_screen;
+};
+
+class SharedAudio : public AudioDevice {
+public:
+    explicit SharedAudio(std::shared_ptr<AudioDevice> audio) : m_audio(std::move(audio)) {}
+    int OpenVoice() override { return m_audio->OpenVoice(); }
+    void CloseVoice(int voice) override { m_audio->CloseVoice(voice); }
+    void Play(int voice, const std::string& clip, bool loop, float volume) override {
+        m_audio->Play(voice, clip, loop, volume);
+    }
+    void Stop(int voice) override { m_audio->Stop(voice); }
+    void SetVolume(int voice, float volume) override { m_audio->SetVolume(voice, volume); }
+    bool IsPlaying(int voice) const override { return m_audio->IsPlaying(voice); }
+    void PauseAll(bool paused) override { m_audio->PauseAll(paused); }
+
+private:
+    std::shared_ptr<AudioDevice> m_audio;
+};
+
+} // namespace
+
+SdlBackend::SdlBackend(Options options)
+    : m_library(SdlLibrary::Acquire()), m_options(std::move(options)),
+      m_screen(std::make_shared<SdlScreen>(m_options)) {}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::Install(Engine& engine) {
+    engine.SetVideo(std::make_unique<SharedVideo>(m_screen));
+    if (!m_audio)
+        m_audio = OpenAudio(m_options.content);
+    engine.SetAudio(std::make_unique<SharedAudio>(m_audio));
+    engine.SetDevice(std::make_unique<SdlDevice>(m_options.languageOverride));
+    engine.SetImages(std::make_unique<SdlImageCodec>());
+    InstallStores(engine, m_options.content, m_options.dataDir);
+    m_clock.Restart();
+}
+
+Vector2 SdlBackend::ToPixels(float x, float y) const {
+    return Vector2(x, y) * m_screen->PixelsPerPoint();
+}
+
+void SdlBackend::EnterBackground(bool background) {
+    if (background == m_background)
+        return;
+    m_background = background;
+    if (m_audio)
+        m_audio->PauseAll(background);
+    if (!background)
+        m_clock.Restart(); // the time away is not one long frame
+}
+
+void SdlBackend::Handle(const SDL_Event& e, Input& input) {
+    switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+        m_quit = true;
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+        EnterBackground(true);
+        break;
+    case SDL_APP_WILLENTERFOREGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+        EnterBackground(false);
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        m_screen->ContextLost();
+        break;
+    case SDL_KEYDOWN: {
+        if (e.key.repeat)
+            break;
+        const SDL_Keycode key = e.key.keysym.sym;
+        if (key == SDLK_F11)
+            SetFullscreen(!IsFullscreen());
+        // The phone's system back key is our back key.
+        const std::string name = key == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(key);
+        if (!name.empty())
+            input.keysDown.insert(name);
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID && !m_touching)
+            input.pointerPosition =
+                ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        // Touches arrive as fingers below; SDL's mouse copies of them would count twice.
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || m_touching)
+            break;
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        input.pointerPosition =
+            ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        (down ? input.pointerPressed : input.pointerReleased) = true;
+        input.pointerHeld = down;
+        break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        const bool primary = m_touching && e.tfinger.fingerId == m_finger;
+        if (e.type == SDL_FINGERDOWN && !m_touching && !input.pointerHeld) {
+            m_touching = true;
+            m_finger = e.tfinger.fingerId;
+        } else if (!primary) {
+            break; // a second finger: only the first one points
+        }
+        const Vector2Int size = m_screen->Size();
+        input.pointerPosition = {e.tfinger.x * size.x, e.tfinger.y * size.y};
+        if (e.type == SDL_FINGERDOWN) {
+            input.pointerPressed = input.pointerHeld = true;
+        } else if (e.type == SDL_FINGERUP) {
+            input.pointerReleased = true;
+            input.pointerHeld = false;
+            m_touching = false;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool SdlBackend::PollEvents(Input& input) {
+    input.BeginFrame();
+    SDL_Event e;
+    while (!m_quit && SDL_PollEvent(&e))
+        Handle(e, input);
+    // In the background the system may take the drawing context away at any moment: draw
+    // nothing and sleep on the event queue until the app comes back.
+    while (m_background && !m_quit && SDL_WaitEvent(&e))
+        Handle(e, input);
+    return !m_quit;
+}
+
+void SdlBackend::Present(const Scene& scene) {
+    m_screen->Present(BuildDrawList(scene, m_screen->Size()));
+}
+
+float SdlBackend::WaitForNextFrame(int targetFps) {
+    return m_clock.WaitForNextFrame(targetFps);
+}
+
+bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
+    return m_screen->SaveScreenshot(file);
+}
+
+Vector2Int SdlBackend::ScreenSize() const {
+    return m_screen->Size();
+}
+
+bool SdlBackend::IsFullscreen() const {
+    return m_screen->IsFullscreen();
+}
+
+void SdlBackend::SetFullscreen(bool fullscreen) {
+    m_screen->SetFullscreen(fullscreen);
+}
+
+bool SdlBackend::HasSoundDevice() const {
+    return std::dynamic_pointer_cast<SdlAudio>(m_audio) != nullptr;
+}
+
+std::filesystem::path DefaultDataFolder() {
+    if (char* path = SDL_GetPrefPath("saguaro", "saguaro")) {
+        std::filesystem::path folder(path);
+        SDL_free(path);
+        return folder;
+    }
+    std::filesystem::path fallback = std::filesystem::current_path() / "saguaro-data";
+    Log::Warning(std::string("The system gives no data folder (") + SDL_GetError() + "): using " +
+                 fallback.string());
+    return fallback;
+}
+
+} // namespace platform::sdl

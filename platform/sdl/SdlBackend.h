@@ -1,0 +1,67 @@
+#pragma once
+// The real platform: a window drawn with SDL's renderer, sound on SDL2_mixer, the system's
+// locale and browser, pictures through SDL_image, plus the resource and preference stores.
+// A missing sound device falls back to the silent headless mixer with a warning. Usage:
+//     SdlBackend backend(options); backend.Install(engine);
+//     while (backend.PollEvents(engine.GetInput())) { engine.Step(dt);
+//         backend.Present(engine.GetScene()); dt = backend.WaitForNextFrame(fps); }
+#include "platform/audio.h"
+#include "platform/backend.h"
+#include "platform/sdl/FrameClock.h"
+#include "platform/sdl/Options.h"
+#include "platform/sdl/SdlLibrary.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace platform::sdl {
+
+class SdlScreen;
+
+class SdlBackend : public Backend {
+public:
+    // Opens the window (throws std::runtime_error when SDL cannot).
+    explicit SdlBackend(Options options);
+    ~SdlBackend() override;
+
+    // Video, audio, device, images, and the stores the options name. Ads stay the app's.
+    void Install(Engine& engine) override;
+    // Window close (or the system ending the app) answers false from then on. F11 toggles
+    // full screen. While the app is in the background this waits, with sound paused, until
+    // it comes back.
+    bool PollEvents(Input& input) override;
+    void Present(const Scene& scene) override;
+    float WaitForNextFrame(int targetFps) override;
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+
+    Vector2Int ScreenSize() const;
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    // False when there was no sound device and the silent stand-in plays instead.
+    bool HasSoundDevice() const;
+    // For tests and diagnostics: the caches behind the drawing.
+    const SdlScreen& Screen() const { return *m_screen; }
+
+private:
+    void Handle(const SDL_Event& event, Input& input);
+    void EnterBackground(bool background);
+    Vector2 ToPixels(float x, float y) const;
+
+    std::shared_ptr<SdlLibrary> m_library;
+    Options m_options;
+    std::shared_ptr<SdlScreen> m_screen;
+    std::shared_ptr<AudioDevice> m_audio; // shared with the engine's facility
+    FrameClock m_clock;
+    bool m_quit = false;
+    bool m_background = false;
+    bool m_touching = false; // the primary pointer is a finger
+    SDL_FingerID m_finger = 0;
+};
+
+// The persistent data folder SDL picks for the app (created if missing); a folder under the
+// working directory, with a warning, when the system gives none.
+std::filesystem::path DefaultDataFolder();
+
+} // namespace platform::sdl

@@ -1,0 +1,37 @@
+#include "platform/sdl/SdlDevice.h"
+
+#include "platform/log.h"
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+SdlDevice::SdlDevice(std::string languageOverride)
+    : m_library(SdlLibrary::Acquire()), m_override(std::move(languageOverride)) {}
+
+std::string SdlDevice::LanguageTag() const {
+    if (!m_override.empty())
+        return m_override;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales)
+        return "";
+    std::string tag;
+    // The POSIX locales "C" and "POSIX" name no language at all.
+    if (locales[0].language && std::string_view(locales[0].language) != "C" &&
+        std::string_view(locales[0].language) != "POSIX") {
+        tag = locales[0].language;
+        if (locales[0].country && *locales[0].country)
+            tag += std::string("-") + locales[0].country;
+    }
+    SDL_free(locales);
+    return tag;
+}
+
+bool SdlDevice::OpenURL(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0)
+        return true;
+    Log::Warning("Could not open " + url + ": " + SDL_GetError());
+    return false;
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,24 @@
+#pragma once
+// Device services from SDL: the preferred locale and the system's browser.
+#include "platform/device.h"
+#include "platform/sdl/SdlLibrary.h"
+
+#include <memory>
+#include <string>
+
+namespace platform::sdl {
+
+class SdlDevice : public Device {
+public:
+    // `languageOverride` ("" = none) replaces what the system reports.
+    explicit SdlDevice(std::string languageOverride);
+    // "de-DE", "pt-BR", "ja"; "" when the system names no language.
+    std::string LanguageTag() const override;
+    bool OpenURL(const std::string& url) override;
+
+private:
+    std::shared_ptr<SdlLibrary> m_library;
+    std::string m_override;
+};
+
+} // namespace platform::sdl

@@ -1,0 +1,279 @@
+#include "platform/sdl/SdlScreen.h"
+
+#include "platform/log.h"
+#include "platform/sdl/MeshTiling.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform::sdl {
+namespace {
+
+// About ten seconds at 60 frames per second: a picture of a closed screen is let go, one that
+// comes back with the next popup is not rendered again.
+constexpr long MAX_IDLE_FRAMES = 600;
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(const Color& c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+// The rectangle's corners (top-left, top-right, bottom-right, bottom-left) turned by
+// `degrees` counter-clockwise on screen about its pivot.
+std::array<SDL_FPoint, 4> Corners(const Rect& r, float degrees, Vector2 pivot) {
+    const float cx = r.x + pivot.x * r.width, cy = r.y + pivot.y * r.height;
+    const float a = glm::radians(degrees);
+    const float cs = std::cos(a), sn = std::sin(a);
+    const std::array<Vector2, 4> local{Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y},
+                                       Vector2{r.x + r.width, r.y + r.height},
+                                       Vector2{r.x, r.y + r.height}};
+    std::array<SDL_FPoint, 4> out{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const float dx = local[i].x - cx, dy = local[i].y - cy;
+        // y points down on screen, so counter-clockwise is a negative turn in these axes.
+        out[i] = {cx + dx * cs + dy * sn, cy - dx * sn + dy * cs};
+    }
+    return out;
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+    // The frame clock caps the rate, so no vertical sync: some drivers spin while they wait
+    // for it, which would cost the idle menu a whole core.
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED))
+        return r;
+    Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
+                 "): drawing in software");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+} // namespace
+
+SdlScreen::SdlScreen(const Options& options) : m_library(SdlLibrary::Acquire()) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window =
+        SDL_CreateWindow("Saguaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(1, options.window.x), std::max(1, options.window.y), flags);
+    if (!m_window)
+        throw std::runtime_error(std::string("No window: ") + SDL_GetError());
+    m_renderer = MakeRenderer(m_window);
+    if (!m_renderer) {
+        const std::string reason = SDL_GetError();
+        SDL_DestroyWindow(m_window);
+        throw std::runtime_error("No renderer: " + reason);
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_sprites = std::make_unique<SpriteTextures>(m_renderer);
+    m_text = std::make_unique<TextRenderer>(m_renderer);
+}
+
+SdlScreen::~SdlScreen() {
+    m_text.reset();
+    m_sprites.reset();
+    SDL_DestroyRenderer(m_renderer);
+    SDL_DestroyWindow(m_window);
+}
+
+Vector2Int SdlScreen::Size() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0)
+        SDL_GetWindowSize(m_window, &w, &h);
+    return {w, h};
+}
+
+Vector2 SdlScreen::PixelsPerPoint() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_window, &w, &h);
+    const Vector2Int pixels = Size();
+    return {w > 0 ? static_cast<float>(pixels.x) / w : 1.0f,
+            h > 0 ? static_cast<float>(pixels.y) / h : 1.0f};
+}
+
+bool SdlScreen::IsFullscreen() const {
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlScreen::SetFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Could not change full screen: ") + SDL_GetError());
+}
+
+void SdlScreen::ContextLost() {
+    m_sprites->Clear();
+    m_text->Clear();
+}
+
+void SdlScreen::DrawSprite(const DrawCommand& c) {
+    if (!c.sprite || c.dest.width <= 0 || c.dest.height <= 0 || c.color.a <= 0)
+        return;
+    const SpriteAsset& s = *c.sprite;
+    const float natW = s.rectWidth > 0 ? s.rectWidth : s.width;
+    const float natH = s.rectHeight > 0 ? s.rectHeight : s.height;
+    const float scale =
+        std::max(natW > 0 ? c.dest.width / natW : 1.0f, natH > 0 ? c.dest.height / natH : 1.0f);
+    const SpriteTextures::Picture picture = m_sprites->Get(s, scale);
+    if (!picture.texture)
+        return;
+    SDL_SetTextureColorMod(picture.texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+    SDL_SetTextureAlphaMod(picture.texture, Byte(c.color.a));
+    const SDL_Rect source{static_cast<int>(std::lround(picture.source.x)),
+                          static_cast<int>(std::lround(picture.source.y)),
+                          std::max(1, static_cast<int>(std::lround(picture.source.w))),
+                          std::max(1, static_cast<int>(std::lround(picture.source.h)))};
+    const SDL_FRect dest{c.dest.x, c.dest.y, c.dest.width, c.dest.height};
+    const SDL_FPoint centre{c.pivot.x * c.dest.width, c.pivot.y * c.dest.height};
+    // SDL turns clockwise on screen; our angles turn counter-clockwise.
+    SDL_RenderCopyExF(m_renderer, picture.texture, &source, &dest, -c.rotation, &centre,
+                      SDL_FLIP_NONE);
+}
+
+void SdlScreen::DrawMesh(const DrawCommand& c) {
+    if (c.positions.empty() || c.indices.empty() || c.color.a <= 0)
+        return;
+    const SDL_Color colour = ToSdl(c.color);
+    std::vector<SDL_Vertex> vertices;
+    if (!c.sprite) {
+        for (const Vector2& p : c.positions)
+            vertices.push_back({{p.x, p.y}, colour, {0, 0}});
+        std::vector<int> indices;
+        for (int i : c.indices)
+            if (i >= 0 && i < static_cast<int>(vertices.size()))
+                indices.push_back(i);
+        indices.resize(indices.size() / 3 * 3);
+        SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        return;
+    }
+    const TiledMesh tiled = TileMesh(c.positions, c.uvs, c.indices);
+    if (tiled.indices.empty())
+        return;
+    // How large one tile appears: the mesh's extent on screen over its extent in tiles.
+    Vector2 lo = tiled.positions[0], hi = lo;
+    for (const Vector2& p : tiled.positions) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    Vector2 uvLo = c.uvs[0], uvHi = uvLo;
+    for (const Vector2& uv : c.uvs) {
+        uvLo = glm::min(uvLo, uv);
+        uvHi = glm::max(uvHi, uv);
+    }
+    const SpriteAsset& s = *c.sprite;
+    const float natW = s.rectWidth > 0 ? s.rectWidth : s.width;
+    const float tileSpan = std::max(uvHi.x - uvLo.x, 1e-3f);
+    const float scale = natW > 0 ? (hi.x - lo.x) / tileSpan / natW : 1.0f;
+    const SpriteTextures::Picture picture = m_sprites->Get(s, scale);
+    if (!picture.texture)
+        return;
+    const float tw = static_cast<float>(picture.size.x), th = static_cast<float>(picture.size.y);
+    vertices.reserve(tiled.positions.size());
+    for (std::size_t i = 0; i < tiled.positions.size(); ++i) {
+        const Vector2 p = tiled.positions[i], uv = tiled.uvs[i];
+        vertices.push_back({{p.x, p.y},
+                            colour,
+                            {(picture.source.x + uv.x * picture.source.w) / tw,
+                             (picture.source.y + uv.y * picture.source.h) / th}});
+    }
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    SDL_RenderGeometry(m_renderer, picture.texture, vertices.data(),
+                       static_cast<int>(vertices.size()), tiled.indices.data(),
+                       static_cast<int>(tiled.indices.size()));
+}
+
+void SdlScreen::DrawFill(const DrawCommand& c) {
+    if (c.color.a <= 0 || c.dest.width <= 0 || c.dest.height <= 0)
+        return;
+    const auto corners = Corners(c.dest, c.rotation, c.pivot);
+    const SDL_Color colour = ToSdl(c.color);
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < 4; ++i)
+        vertices[i] = {corners[i], colour, {0, 0}};
+    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), 4, indices.data(), 6);
+}
+
+void SdlScreen::Draw(const DrawList& frame) {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    const SDL_Color clear = ToSdl(frame.clearColor);
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(m_renderer);
+    for (const DrawCommand& c : frame.commands) {
+        if (c.clipped) {
+            const int x0 = static_cast<int>(std::floor(c.clip.x));
+            const int y0 = static_cast<int>(std::floor(c.clip.y));
+            const int x1 = static_cast<int>(std::ceil(c.clip.x + c.clip.width));
+            const int y1 = static_cast<int>(std::ceil(c.clip.y + c.clip.height));
+            if (x1 <= x0 || y1 <= y0)
+                continue; // clipped away entirely (an empty clip rectangle would mean "none")
+            const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+            SDL_RenderSetClipRect(m_renderer, &clip);
+        } else {
+            SDL_RenderSetClipRect(m_renderer, nullptr);
+        }
+        switch (c.kind) {
+        case DrawCommand::Kind::Sprite:
+            DrawSprite(c);
+            break;
+        case DrawCommand::Kind::Mesh:
+            DrawMesh(c);
+            break;
+        case DrawCommand::Kind::Fill:
+            DrawFill(c);
+            break;
+        case DrawCommand::Kind::Text:
+            m_text->Draw(c);
+            break;
+        }
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SdlScreen::Present(DrawList frame) {
+    Draw(frame);
+    SDL_RenderPresent(m_renderer);
+    m_last = std::move(frame);
+    m_presented = true;
+    m_sprites->EndFrame(MAX_IDLE_FRAMES);
+    m_text->EndFrame(MAX_IDLE_FRAMES);
+}
+
+bool SdlScreen::SaveScreenshot(const std::filesystem::path& file) {
+    if (!m_presented) {
+        Log::Error("No screenshot of " + file.string() + ": no frame has been shown yet");
+        return false;
+    }
+    // What was shown is gone from the back buffer once presented: draw it again (every
+    // texture is still cached) and read that.
+    Draw(m_last);
+    const Vector2Int size = Size();
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) {
+        Log::Error("No screenshot of " + file.string() + ": " + SDL_GetError());
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                   shot->pitch) == 0;
+    std::string reason = ok ? "" : SDL_GetError();
+    if (ok && IMG_SavePNG(shot, file.string().c_str()) != 0) {
+        ok = false;
+        reason = IMG_GetError();
+    }
+    SDL_FreeSurface(shot);
+    if (!ok)
+        Log::Error("No screenshot of " + file.string() + ": " + reason);
+    return ok;
+}
+
+} // namespace platform::sdl

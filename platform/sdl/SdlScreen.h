@@ -1,0 +1,59 @@
+#pragma once
+// The window and its renderer: draws a frame's draw list at the drawable's full resolution
+// (high-DPI screens get all their pixels) and keeps the last frame for screenshots.
+#include "platform/draw_list.h"
+#include "platform/sdl/Options.h"
+#include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/SpriteTextures.h"
+#include "platform/sdl/TextRenderer.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace platform::sdl {
+
+class SdlScreen {
+public:
+    // Opens the window (throws std::runtime_error when SDL cannot).
+    explicit SdlScreen(const Options& options);
+    ~SdlScreen();
+    SdlScreen(const SdlScreen&) = delete;
+    SdlScreen& operator=(const SdlScreen&) = delete;
+
+    // The drawable in pixels; the window's size in points times the display's density.
+    Vector2Int Size() const;
+    // Screen pixels per window point (mouse positions arrive in points).
+    Vector2 PixelsPerPoint() const;
+
+    // Draws the frame and shows it.
+    void Present(DrawList frame);
+    // PNG of the last shown frame; false (with an error logged) when there is none or the
+    // file cannot be written.
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    // The renderer lost its textures (a phone's drawing context): make them again.
+    void ContextLost();
+
+    const TextRenderer& Texts() const { return *m_text; }
+    const SpriteTextures& Sprites() const { return *m_sprites; }
+
+private:
+    void Draw(const DrawList& frame);
+    void DrawSprite(const DrawCommand& c);
+    void DrawMesh(const DrawCommand& c);
+    void DrawFill(const DrawCommand& c);
+
+    std::shared_ptr<SdlLibrary> m_library;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<SpriteTextures> m_sprites; // both live inside the renderer's lifetime
+    std::unique_ptr<TextRenderer> m_text;
+    DrawList m_last;
+    bool m_presented = false;
+};
+
+} // namespace platform::sdl

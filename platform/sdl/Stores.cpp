@@ -1,0 +1,21 @@
+#include "platform/sdl/Stores.h"
+
+#include "platform/core/Engine.h"
+#include "platform/data_folder.h"
+#include "platform/preferences.h"
+#include "platform/resources.h"
+
+namespace platform::sdl {
+
+void InstallStores(Engine& engine, const std::filesystem::path& content,
+                   const std::filesystem::path& dataDir) {
+    if (!content.empty())
+        engine.SetResources(std::make_unique<ResourceStore>(content));
+    if (!dataDir.empty()) {
+        std::filesystem::create_directories(dataDir);
+        DataFolder::Set(dataDir);
+        engine.SetPreferences(std::make_unique<PreferenceStore>(dataDir / "preferences.sqlite3"));
+    }
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,51 @@
+#pragma once
+// Labels through SDL_ttf with HarfBuzz shaping. A label is rendered once, in white, and kept
+// as a texture keyed by what changes its shape (text, font, pixel size, wrap width and
+// alignment); its colour is applied when it is drawn, so a steady frame renders nothing and a
+// fading label does not fill the cache.
+#include "platform/draw_list.h"
+#include "platform/sdl/FontFinder.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace platform::sdl {
+
+class TextRenderer {
+public:
+    explicit TextRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // Draws a Text command inside its rectangle (the clip is the caller's).
+    void Draw(const DrawCommand& command);
+
+    void EndFrame(long maxIdleFrames);
+    void Clear(); // the drawing context was lost
+    std::size_t CacheSize() const { return m_cache.size(); }
+    long Renders() const { return m_renders; } // labels rendered since the start
+
+private:
+    struct Label {
+        SDL_Texture* texture = nullptr; // nullptr when the text rendered nothing
+        int width = 0, height = 0;
+        long lastUsed = 0;
+    };
+    using Key = std::tuple<std::string, std::string, bool, int, int, int>;
+    Label Render(const DrawCommand& command, int pixels, int wrapWidth);
+    TTF_Font* Open(const FontFace& face);
+
+    SDL_Renderer* m_renderer;
+    FontFinder m_finder;
+    std::map<FontFace, TTF_Font*> m_fonts;
+    std::map<Key, Label> m_cache;
+    long m_renders = 0;
+    long m_frame = 0;
+};
+
+} // namespace platform::sdl

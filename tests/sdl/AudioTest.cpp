@@ -1,0 +1,88 @@
+#include "SdlFixture.h"
+
+#include "platform/audio.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/log.h"
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace sdltest {
+namespace {
+
+class AudioTest : public SdlFixture {
+protected:
+    AudioDevice& audio() { return engine.GetAudio(); }
+
+    // Waits (at most two seconds) until the voice has stopped by itself.
+    bool EndsWithin2s(int voice) {
+        for (int i = 0; i < 200 && audio().IsPlaying(voice); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return !audio().IsPlaying(voice);
+    }
+};
+
+TEST_F(AudioTest, VoicesPlayStopAndLoopOnTheDummyDevice) {
+    ASSERT_TRUE(backend->HasSoundDevice());
+    const int once = audio().OpenVoice();
+    const int looped = audio().OpenVoice();
+    EXPECT_NE(once, looped);
+    audio().Play(once, "Audio/click", false, 0.5f); // 45 ms
+    audio().Play(looped, "Audio/click", true, 1.0f);
+    EXPECT_TRUE(audio().IsPlaying(once));
+    EXPECT_TRUE(EndsWithin2s(once));
+    EXPECT_TRUE(audio().IsPlaying(looped)) << "a looped clip ended";
+    audio().Stop(looped);
+    EXPECT_FALSE(audio().IsPlaying(looped));
+}
+
+TEST_F(AudioTest, PausedVoicesHoldTheirPlaceAndResume) {
+    const int voice = audio().OpenVoice();
+    audio().PauseAll(true);
+    audio().Play(voice, "Audio/pop", false, 1); // 180 ms, started while paused
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_TRUE(audio().IsPlaying(voice));
+    EXPECT_TRUE(Mix_Paused(voice));
+    audio().PauseAll(false);
+    EXPECT_TRUE(EndsWithin2s(voice));
+}
+
+TEST_F(AudioTest, AMissingClipWarnsOnceAndPlaysNothing) {
+    const int voice = audio().OpenVoice();
+    LogCapture log;
+    audio().Play(voice, "Audio/nothing", false, 1);
+    audio().Play(voice, "Audio/nothing", false, 1);
+    EXPECT_FALSE(audio().IsPlaying(voice));
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"warning: No sound clip Audio/nothing"});
+}
+
+TEST_F(AudioTest, ClosedVoicesAreReusedAndIgnoreCalls) {
+    const int first = audio().OpenVoice();
+    audio().Play(first, "Audio/music", true, 1);
+    audio().CloseVoice(first);
+    EXPECT_FALSE(audio().IsPlaying(first));
+    audio().Play(first, "Audio/music", true, 1); // closed: nothing happens
+    EXPECT_FALSE(audio().IsPlaying(first));
+    EXPECT_EQ(audio().OpenVoice(), first);
+}
+
+TEST(AudioFallback, NoSoundDeviceMeansTheSilentMixerAndAWarning) {
+    UseOffscreenDrivers();
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCapture log;
+    auto audio = sdl::OpenAudio(SAGUARO_CONTENT_DIR);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_NE(dynamic_cast<headless::HeadlessAudio*>(audio.get()), nullptr);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].rfind("warning: No sound device (", 0), 0u) << log.Lines()[0];
+    // The stand-in still answers like a mixer, so the game carries on.
+    const int voice = audio->OpenVoice();
+    audio->Play(voice, "Audio/click", false, 1);
+    EXPECT_TRUE(audio->IsPlaying(voice));
+}
+
+} // namespace
+} // namespace sdltest

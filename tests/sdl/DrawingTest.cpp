@@ -1,0 +1,184 @@
+#include "SdlFixture.h"
+
+#include "platform/Camera.h"
+#include "platform/Mesh.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/core/Scene.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/sdl/SdlScreen.h"
+#include "platform/ui.h"
+
+namespace sdltest {
+namespace {
+
+// 1280 × 720 pixels, half a height of 5 units: 72 pixels per unit, the world's origin at
+// (640, 360). The background is pure blue.
+class DrawingTest : public SdlFixture {
+protected:
+    DrawingTest() {
+        Camera& camera = scene().CreateObject("Camera").AddComponent<Camera>();
+        camera.orthographicSize = 5;
+        camera.background = {0, 0, 1, 1};
+    }
+
+    Sprite Load(const std::string& path) { return engine.GetResources().LoadSprite(path); }
+
+    // icon_play: a white triangle pointing right, its middle filled, its corners clear.
+    SpriteRenderer& Play(const std::string& name, Vector2 at, Color color, float rotation = 0) {
+        SceneObject& o = scene().CreateObject(name);
+        o.SetPosition({at.x, at.y, 0});
+        o.SetRotation(Rotation::FromEulerZ(rotation));
+        auto& sr = o.AddComponent<SpriteRenderer>();
+        sr.SetSprite(Load("Sprites/icon_play"));
+        sr.SetSize({2, 2});
+        sr.SetColor(color);
+        return sr;
+    }
+
+    // A unit square from the object's position up and to the right.
+    MeshRenderer& Square(const std::string& name, Vector2 at, Color color) {
+        SceneObject& o = scene().CreateObject(name);
+        o.SetPosition({at.x, at.y, 0});
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+        mesh->indices = {0, 1, 2, 0, 2, 3};
+        o.AddComponent<MeshFilter>().mesh = mesh;
+        auto& mr = o.AddComponent<MeshRenderer>();
+        mr.GetMaterial().color = color;
+        return mr;
+    }
+
+    static constexpr Rgba BLUE{0, 0, 255, 255};
+};
+
+TEST_F(DrawingTest, SpritesShowTheirTintedPictureAndTheBackgroundAroundThem) {
+    Play("Play", {-5, 2}, {1, 0.5f, 0, 1}); // 144 px square about (280, 216)
+    Frame();
+    const Texture shot = Shot();
+    ASSERT_EQ(shot.width, 1280);
+    ASSERT_EQ(shot.height, 720);
+    EXPECT_TRUE(Shows(shot, 280, 216, 255, 128, 0));
+    // The picture's clear corner and the empty screen both show the background.
+    EXPECT_TRUE(Shows(shot, 280 - 66, 216 - 66, 0, 0, 255));
+    EXPECT_TRUE(Shows(shot, 1000, 100, 0, 0, 255));
+}
+
+TEST_F(DrawingTest, RotationTurnsCounterClockwiseOnScreen) {
+    // Turned a quarter counter-clockwise the triangle points up: its tip is above the middle
+    // and the place where it pointed before is empty.
+    Play("Play", {0, 0}, {1, 1, 1, 1}, 90);
+    Frame();
+    const Texture shot = Shot();
+    EXPECT_TRUE(Shows(shot, 640, 360 - 40, 255, 255, 255));
+    EXPECT_TRUE(Shows(shot, 640 + 40, 360, 0, 0, 255));
+    EXPECT_TRUE(Shows(shot, 640, 360 + 40, 0, 0, 255)) << "drawn turned clockwise";
+}
+
+TEST_F(DrawingTest, SortingOrderDecidesWhatIsOnTopAndAlphaBlends) {
+    Play("Front", {0, 0}, {1, 0, 0, 1}).SetSortingOrder(1);
+    Play("Back", {0, 0}, {0, 1, 0, 1}); // later in the hierarchy, lower in order
+    Play("Glass", {4, 0}, {1, 1, 1, 0.5f});
+    Frame();
+    const Texture shot = Shot();
+    EXPECT_TRUE(Shows(shot, 640, 360, 255, 0, 0));
+    EXPECT_TRUE(Shows(shot, 640 + 288, 360, 128, 128, 255, 12));
+}
+
+TEST_F(DrawingTest, MeshesDrawFilledAndTiledWithTheirTextureOffset) {
+    Square("Plain", {3, -3}, {1, 0, 0, 1}); // pixels x 856..928, y 504..576
+    // Both show icon_play tinted green; the second's texture is shifted half a tile, so the
+    // picture's filled middle and its clear left edge swap halves of the square.
+    MeshRenderer& still = Square("Still", {-5, -3}, {0, 1, 0, 1}); // x 280..352
+    still.GetMaterial().texture = Load("Sprites/icon_play");
+    MeshRenderer& moved = Square("Moved", {-3, -3}, {0, 1, 0, 1}); // x 424..496
+    moved.GetMaterial().texture = Load("Sprites/icon_play");
+    moved.GetMaterial().textureOffset = {0.5f, 0};
+    Frame();
+    const Texture shot = Shot();
+    EXPECT_TRUE(Shows(shot, 892, 540, 255, 0, 0));
+    const int row = 540, left = 7, right = 43; // a tenth and six tenths across
+    EXPECT_TRUE(Shows(shot, 280 + left, row, 0, 0, 255));
+    EXPECT_TRUE(Shows(shot, 280 + right, row, 0, 255, 0));
+    EXPECT_TRUE(Shows(shot, 424 + left, row, 0, 255, 0));
+    EXPECT_TRUE(Shows(shot, 424 + right, row, 0, 0, 255));
+}
+
+TEST_F(DrawingTest, InterfaceFillsAreClippedByTheirScrollView) {
+    SceneObject& canvasObject = scene().CreateObject("Canvas");
+    canvasObject.AddComponent<Canvas>(); // 1600 × 900 reference on 1280 × 720: scale 0.8
+    SceneObject& scroll = scene().CreateObject("Scroll", &canvasObject);
+    auto& viewport = scroll.AddComponent<RectTransform>();
+    viewport.sizeDelta = {200, 200}; // 160 px about the middle
+    scroll.AddComponent<ScrollView>().viewport = viewport;
+    SceneObject& strip = scene().CreateObject("Strip", &scroll);
+    strip.AddComponent<RectTransform>().sizeDelta = {400, 100}; // 320 × 80 px, wider than it
+    strip.AddComponent<Image>().color = {1, 1, 0, 1};
+    Frame();
+    const Texture shot = Shot();
+    EXPECT_TRUE(Shows(shot, 640, 360, 255, 255, 0));
+    EXPECT_TRUE(Shows(shot, 640 + 76, 360 + 36, 255, 255, 0));
+    EXPECT_TRUE(Shows(shot, 640 + 100, 360, 0, 0, 255)) << "not clipped";
+    EXPECT_TRUE(Shows(shot, 640 - 100, 360, 0, 0, 255)) << "not clipped";
+}
+
+TEST_F(DrawingTest, SvgPicturesAreRenderedPerSizeStepAndReused) {
+    SpriteRenderer& sr = Play("Play", {0, 0}, {1, 1, 1, 1});
+    Frame();
+    Frame();
+    const auto& sprites = backend->Screen().Sprites();
+    EXPECT_EQ(sprites.Size(), 1u);
+    sr.SetSize({2.05f, 2.05f}); // within the same step: no new texture
+    Frame();
+    EXPECT_EQ(sprites.Size(), 1u);
+    sr.SetSize({4, 4}); // twice as large: rendered again, sharp
+    Frame();
+    EXPECT_EQ(sprites.Size(), 2u);
+}
+
+TEST(SizeSteps, AreFourPerDoublingAndCoverTheScale) {
+    struct Case {
+        float scale;
+        int step;
+    };
+    for (const Case c : {Case{1, 0},
+                         {1.1f, 1},
+                         {1.18f, 1},
+                         {1.2f, 2},
+                         {2, 4},
+                         {0.5f, -4},
+                         {0.45f, -4},
+                         {0.4f, -5}}) {
+        EXPECT_EQ(sdl::ScaleStep(c.scale), c.step) << c.scale;
+        EXPECT_GE(sdl::StepScale(sdl::ScaleStep(c.scale)), c.scale * 0.999f) << c.scale;
+    }
+}
+
+TEST_F(DrawingTest, AMissingPictureFileIsLoggedOnceAndDrawsNothing) {
+    auto ghost = std::make_shared<SpriteAsset>();
+    ghost->path = "Sprites/ghost";
+    ghost->file = (folder / "ghost.svg").string();
+    ghost->width = ghost->height = 100;
+    SpriteRenderer& sr = Play("Ghost", {0, 0}, {1, 1, 1, 1});
+    sr.SetSprite(ghost);
+    LogCapture log;
+    Frame();
+    Frame();
+    std::size_t warnings = 0;
+    for (const auto& line : log.Lines())
+        warnings += line.rfind("warning: Could not load the picture", 0) == 0;
+    EXPECT_EQ(warnings, 1u);
+    EXPECT_TRUE(Shows(Shot(), 640, 360, 0, 0, 255));
+}
+
+TEST_F(DrawingTest, ScreenshotBeforeAnyFrameIsRefused) {
+    LogCapture log;
+    EXPECT_FALSE(backend->SaveScreenshot(folder / "none.png"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0], "error: No screenshot of " + (folder / "none.png").string() +
+                                  ": no frame has been shown yet");
+    EXPECT_FALSE(std::filesystem::exists(folder / "none.png"));
+}
+
+} // namespace
+} // namespace sdltest

@@ -1,0 +1,179 @@
+#include "SdlFixture.h"
+
+#include "platform/device.h"
+#include "platform/input.h"
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+namespace sdltest {
+namespace {
+
+class InputTest : public SdlFixture {
+protected:
+    Input& input() { return engine.GetInput(); }
+    bool Poll() { return backend->PollEvents(input()); }
+
+    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+    static void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.which = which;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        Push(e);
+    }
+    static void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        Push(e);
+    }
+    static void Key(SDL_Keycode key, bool repeat = false) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.repeat = repeat;
+        Push(e);
+    }
+    static void Simple(Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        Push(e);
+    }
+};
+
+TEST_F(InputTest, TheLeftMouseButtonIsThePrimaryPointer) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 50);
+    ASSERT_TRUE(Poll());
+    EXPECT_TRUE(input().pointerPressed);
+    EXPECT_TRUE(input().pointerHeld);
+    EXPECT_EQ(input().pointerPosition, Vector2(100, 50)); // one pixel per point off screen
+    ASSERT_TRUE(Poll());
+    EXPECT_FALSE(input().pointerPressed) << "a press lasts one frame";
+    EXPECT_TRUE(input().pointerHeld);
+    Mouse(SDL_MOUSEBUTTONUP, 120, 60, SDL_TOUCH_MOUSEID); // SDL's copy of a touch: ignored
+    Mouse(SDL_MOUSEBUTTONUP, 130, 70);
+    ASSERT_TRUE(Poll());
+    EXPECT_TRUE(input().pointerReleased);
+    EXPECT_FALSE(input().pointerHeld);
+    EXPECT_EQ(input().pointerPosition, Vector2(130, 70));
+}
+
+TEST_F(InputTest, TheFirstTouchPointsAndOtherFingersDoNot) {
+    Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
+    Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
+    ASSERT_TRUE(Poll());
+    EXPECT_TRUE(input().pointerPressed);
+    EXPECT_EQ(input().pointerPosition, Vector2(640, 180)); // drawable pixels
+    Finger(SDL_FINGERUP, 8, 0.9f, 0.9f);
+    Finger(SDL_FINGERMOTION, 7, 0.25f, 0.5f);
+    ASSERT_TRUE(Poll());
+    EXPECT_TRUE(input().pointerHeld);
+    EXPECT_FALSE(input().pointerReleased);
+    EXPECT_EQ(input().pointerPosition, Vector2(320, 360));
+    Finger(SDL_FINGERUP, 7, 0.25f, 0.5f);
+    ASSERT_TRUE(Poll());
+    EXPECT_TRUE(input().pointerReleased);
+    EXPECT_FALSE(input().pointerHeld);
+}
+
+TEST_F(InputTest, KeysGoDownForOneFrameAndThePhoneBackKeyIsEscape) {
+    Key(SDLK_ESCAPE);
+    Key(SDLK_RETURN);
+    ASSERT_TRUE(Poll());
+    EXPECT_TRUE(input().BackKeyDown());
+    EXPECT_TRUE(input().KeyDown("Return"));
+    Key(SDLK_RETURN, true); // held down: the repeats are not new presses
+    ASSERT_TRUE(Poll());
+    EXPECT_TRUE(input().keysDown.empty());
+    Key(SDLK_AC_BACK);
+    ASSERT_TRUE(Poll());
+    EXPECT_TRUE(input().BackKeyDown());
+}
+
+TEST_F(InputTest, F11TogglesFullScreen) {
+    ASSERT_FALSE(backend->IsFullscreen());
+    Key(SDLK_F11);
+    Poll();
+    EXPECT_TRUE(backend->IsFullscreen());
+    Key(SDLK_F11);
+    Poll();
+    EXPECT_FALSE(backend->IsFullscreen());
+}
+
+TEST_F(InputTest, ClosingTheWindowEndsTheLoopForGood) {
+    Simple(SDL_QUIT);
+    EXPECT_FALSE(Poll());
+    EXPECT_FALSE(Poll());
+}
+
+struct ForegroundLater {
+    int voice;
+    bool pausedMeanwhile = false;
+};
+
+Uint32 ComeBack(Uint32, void* param) {
+    auto* state = static_cast<ForegroundLater*>(param);
+    state->pausedMeanwhile = Mix_Paused(state->voice) != 0;
+    SDL_Event e{};
+    e.type = SDL_APP_DIDENTERFOREGROUND;
+    SDL_PushEvent(&e);
+    return 0;
+}
+
+TEST_F(InputTest, TheBackgroundPausesTheLoopAndTheSound) {
+    ASSERT_TRUE(backend->HasSoundDevice());
+    ForegroundLater state{engine.GetAudio().OpenVoice()};
+    engine.GetAudio().Play(state.voice, "Audio/music", true, 1);
+    Simple(SDL_APP_DIDENTERBACKGROUND);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+    const auto start = std::chrono::steady_clock::now();
+    SDL_AddTimer(150, ComeBack, &state);
+    EXPECT_TRUE(Poll());
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(140)) << "the loop ran on in the background";
+    EXPECT_TRUE(state.pausedMeanwhile);
+    EXPECT_FALSE(Mix_Paused(state.voice));
+    EXPECT_TRUE(engine.GetAudio().IsPlaying(state.voice));
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+
+TEST_F(InputTest, TheDeviceLanguageComesFromTheSystemUnlessOverridden) {
+    struct Case {
+        const char* system;
+        std::string tag;
+    };
+    for (const Case& c : {Case{"de_DE", "de-DE"}, Case{"ja", "ja"}, Case{"pt_BR,en", "pt-BR"}}) {
+        SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, c.system);
+        EXPECT_EQ(engine.GetDevice().LanguageTag(), c.tag) << c.system;
+    }
+    sdl::Options options;
+    options.languageOverride = "ar";
+    sdl::SdlBackend other(options);
+    Engine second;
+    other.Install(second);
+    EXPECT_EQ(second.GetDevice().LanguageTag(), "ar");
+    SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, nullptr);
+}
+
+TEST(DataFolder, IsTheSystemsPerUserFolderForTheGame) {
+    UseOffscreenDrivers();
+    const auto home = std::filesystem::temp_directory_path() / "saguaro-xdg-test";
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const auto folder = sdl::DefaultDataFolder();
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    EXPECT_EQ(folder.lexically_normal(), (home / "saguaro" / "saguaro" / "").lexically_normal());
+    std::filesystem::remove_all(home);
+}
+
+} // namespace
+} // namespace sdltest
