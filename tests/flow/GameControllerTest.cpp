@@ -1,0 +1,262 @@
+#include "FlowFixture.h"
+
+#include "levels/GameStats.h"
+#include "levels/SaveManager.h"
+
+namespace flowtest {
+namespace {
+
+class GameControllerTest : public FlowFixture {
+protected:
+    int ActiveStars() {
+        int shown = 0;
+        for (const auto& star : wonScreen->m_scoreStars->m_stars)
+            shown += star->Owner().ActiveSelf() ? 1 : 0;
+        return shown;
+    }
+    int Count(EndScreen& screen, bool total = false) { return std::stoi(CountText(screen, total)); }
+    // A win reported the way the cactus reports it, without playing the board.
+    void ReportWin() { levelController->OnLevelWon.Invoke(); }
+    void ReportLoss() { levelController->OnLevelLost.Invoke(); }
+    MenuID Current() { return menus->CurrentMenu(); }
+    // The flow's own lines, without the audio controller's fade notes.
+    std::vector<std::string> FlowLines() {
+        std::vector<std::string> lines;
+        for (const auto& line : log.Lines())
+            if (line != "info: Stop" && line != "info: Start")
+                lines.push_back(line);
+        return lines;
+    }
+
+    LogCapture log;
+};
+
+TEST_F(GameControllerTest, StartUpShowsTheMainMenuWithTheGameHidden) {
+    EXPECT_EQ(Current(), MenuID::Main);
+    EXPECT_TRUE(Menu(MenuID::Main).ActiveSelf());
+    EXPECT_FALSE(Menu(MenuID::Gameplay).ActiveSelf());
+    EXPECT_TRUE(menus->History().empty());
+    EXPECT_FALSE(gameplayParent->ActiveSelf());
+    EXPECT_FLOAT_EQ(audioController->m_audioSources[AudioController::AMBIENT]->Volume(), 0);
+    EXPECT_EQ(engine.GetTime().TargetFrameRate(), 60);
+    EXPECT_EQ(GameController::Instance(), game);
+}
+
+// The whole road: the grid starts the level, the solver's taps solve it on the real board, the
+// water runs and the cactus revives, and one second of game time later the won menu counts up
+// the result that was saved, with the next level open.
+TEST_F(GameControllerTest, OneLevelFromTheGridToTheWonScreen) {
+    Ads().loaded = true;
+    StartFromGrid(0, 0);
+    EXPECT_TRUE(log.Contains("info: Starting level 0 0"));
+    EXPECT_EQ(Current(), MenuID::Gameplay);
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
+    EXPECT_TRUE(gameplayParent->ActiveSelf());
+    EXPECT_EQ(GameStats::LastPackPlayed(), 0);
+    EXPECT_EQ(GameStats::GetLastLevelPlayed(0), 0);
+    const int budget = levelController->CurrentLevelMaxMoves();
+    EXPECT_EQ(movesLabel->text, "Moves: " + std::to_string(budget));
+    EXPECT_EQ(levelLabel->text, "Level 1");
+    ASSERT_TRUE(LevelAt(0, 1).Locked());
+
+    const int taps = SolveAndWaitForWin();
+    ASSERT_LE(taps, budget);
+    EXPECT_EQ(movesLabel->text, "Moves: " + std::to_string(budget - taps));
+    EXPECT_EQ(Ads().Shown(), 1);
+    const int score = (budget - taps) * 20;
+    EXPECT_EQ(gameplay->CurrentScore(), score);
+
+    // The wait is one second of game time: not yet at 0.9 s, done by 1.05 s.
+    headless::StepSeconds(engine, 0.9f);
+    EXPECT_EQ(Current(), MenuID::Gameplay);
+    headless::StepSeconds(engine, 0.15f);
+    ASSERT_EQ(Current(), MenuID::EndWon);
+    EXPECT_FLOAT_EQ(TimeScale(), 0);
+    EXPECT_FALSE(Menu(MenuID::Gameplay).ActiveSelf());
+
+    const int stars = gameplay->CurrentStars();
+    const int maxScore = levelController->CurrentLevelMaxScore();
+    EXPECT_TRUE(log.Contains("info: Score: " + std::to_string(score) + "/ " +
+                             std::to_string(maxScore) + ": " + std::to_string(stars)));
+    EXPECT_EQ(LevelAt(0, 0).MaxScore(), score);
+    EXPECT_EQ(LevelAt(0, 0).MaxStars(), stars);
+    EXPECT_EQ(GameStats::GetTotalScore(0), score);
+    EXPECT_FALSE(LevelAt(0, 1).Locked());
+    EXPECT_TRUE(LevelAt(0, 2).Locked());
+
+    // The result screen runs on real time although the game is paused.
+    EXPECT_LT(Count(*wonScreen), score / 10 + 1);
+    EXPECT_EQ(ActiveStars(), std::min(stars, 1));
+    headless::StepSeconds(engine, 1);
+    EXPECT_NEAR(Count(*wonScreen), score / 3.0, score * 0.03 + 1);
+    EXPECT_EQ(ActiveStars(), std::min(stars, 3));
+    headless::StepSeconds(engine, 2.1f);
+    EXPECT_EQ(Count(*wonScreen), score);
+    EXPECT_EQ(Count(*wonScreen, true), score);
+}
+
+TEST_F(GameControllerTest, EveryWinAdvertisesButEndsTheGameOnceAndAddsItsFullScore) {
+    Ads().loaded = true;
+    game->StartLevel(0, 3);
+    const int score = levelController->CurrentLevelMaxMoves() * 20;
+    ReportWin();
+    ReportWin();
+    EXPECT_EQ(Ads().Asked(), 2);
+    EXPECT_EQ(Ads().Shown(), 2);
+    headless::StepSeconds(engine, 1.05f);
+    EXPECT_EQ(Current(), MenuID::EndWon);
+    EXPECT_EQ(GameStats::GetTotalScore(0), score);
+
+    // A weaker replay beats no best but still counts towards the pack.
+    game->StartLevel(0, 3);
+    pipes->OnRotate.Invoke();
+    ReportWin();
+    headless::StepSeconds(engine, 1.05f);
+    EXPECT_EQ(LevelAt(0, 3).MaxScore(), score);
+    EXPECT_EQ(GameStats::GetTotalScore(0), score + score - 20);
+}
+
+TEST_F(GameControllerTest, TheEndOfGameWaitStandsStillWhilePaused) {
+    game->StartLevel(0, 0);
+    ReportWin();
+    game->Pause();
+    EXPECT_EQ(Current(), MenuID::Pause);
+    EXPECT_FLOAT_EQ(TimeScale(), 0);
+    headless::StepSeconds(engine, 3);
+    EXPECT_EQ(Current(), MenuID::Pause);
+
+    game->Resume();
+    EXPECT_EQ(Current(), MenuID::Gameplay);
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
+    headless::StepSeconds(engine, 1.05f);
+    EXPECT_EQ(Current(), MenuID::EndWon);
+}
+
+TEST_F(GameControllerTest, TimeRunsOnlyWhilePlaying) {
+    game->StartLevel(0, 0);
+    game->PopupCreated();
+    EXPECT_FLOAT_EQ(TimeScale(), 0);
+    game->PopupDestroyed();
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
+    game->StopTime();
+    EXPECT_FLOAT_EQ(TimeScale(), 0);
+    game->ResumeTime();
+
+    // Starting the level that is being played keeps the menu, its history and the time.
+    const auto history = menus->History();
+    game->StopTime();
+    game->StartLevel(0, 1);
+    EXPECT_EQ(menus->History(), history);
+    EXPECT_FLOAT_EQ(TimeScale(), 0);
+    game->ResumeTime();
+
+    // Quitting through the pause menu leaves the time running on the main menu.
+    game->Pause();
+    game->QuitLevel();
+    EXPECT_EQ(Current(), MenuID::Main);
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
+    EXPECT_FALSE(gameplayParent->ActiveSelf());
+    EXPECT_EQ(Ads().Asked(), 1);
+
+    // After a game ends the time stays stopped on every menu until a level starts.
+    game->StartLevel(0, 1);
+    ReportLoss();
+    headless::StepSeconds(engine, 1.05f);
+    EXPECT_EQ(Current(), MenuID::EndLost);
+    EXPECT_FLOAT_EQ(TimeScale(), 0);
+    EXPECT_EQ(CountText(*lostScreen), "0");
+    game->ToLevelSelect();
+    game->ToMainMenu();
+    EXPECT_FLOAT_EQ(TimeScale(), 0);
+    game->StartLevel(0, 1);
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
+}
+
+TEST_F(GameControllerTest, NextLevelGoesOnAcrossPacksUntilALockedOrLastPack) {
+    const struct {
+        Vector2Int from, started;
+        MenuID menu;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // The following level starts even though it was never unlocked.
+        {{0, 5}, {0, 6}, MenuID::Gameplay, {"info: Starting level 0 6"}},
+        {{0, 19}, {1, 0}, MenuID::Gameplay, {"info: Pack Finished!", "info: Starting level 1 0"}},
+        {{1, 19},
+         {1, 19},
+         MenuID::PackSelect,
+         {"info: Pack Finished!", "info: Next pack not unlocked"}},
+        {{3, 19},
+         {3, 19},
+         MenuID::PackSelect,
+         {"info: Pack Finished!", "info: Finished all packs!"}},
+    };
+    for (const auto& c : cases) {
+        game->StartLevel(c.from.x, c.from.y);
+        log.Clear();
+        game->ToNextLevel();
+        EXPECT_EQ(FlowLines(), c.lines) << c.from.x << "," << c.from.y;
+        EXPECT_EQ(gameplay->CurrentLevel(), c.started) << c.from.x << "," << c.from.y;
+        EXPECT_EQ(Current(), c.menu) << c.from.x << "," << c.from.y;
+    }
+}
+
+TEST_F(GameControllerTest, WinningTheLastLevelOfAPackOpensTheNextPacksFirst) {
+    game->StartLevel(0, 19);
+    ReportWin();
+    headless::StepSeconds(engine, 1.05f);
+    EXPECT_TRUE(log.Contains("info: Pack Finished!"));
+    EXPECT_FALSE(log.Contains("info: Finished all packs!"));
+    // The first level of a pack is open anyway; its flag is written all the same.
+    EXPECT_EQ(SaveManager::LoadInt(LevelAt(1, 0).SaveKey()), 1);
+
+    log.Clear();
+    const int before = LevelController::LevelsUnlockedCount();
+    game->StartLevel(3, 19);
+    ReportWin();
+    headless::StepSeconds(engine, 1.05f);
+    EXPECT_TRUE(log.Contains("info: Pack Finished!"));
+    EXPECT_TRUE(log.Contains("info: Finished all packs!"));
+    EXPECT_EQ(LevelController::LevelsUnlockedCount(), before);
+}
+
+TEST_F(GameControllerTest, QuitDuringTheWaitStillShowsTheWin) {
+    Ads().loaded = true;
+    game->StartLevel(0, 0);
+    ReportWin();
+    // Quit is a button of the pause menu, and leaving that menu lets the time run again.
+    game->Pause();
+    game->QuitLevel();
+    EXPECT_EQ(Current(), MenuID::Main);
+    EXPECT_EQ(Ads().Shown(), 2);
+    headless::StepSeconds(engine, 1.05f);
+    EXPECT_EQ(Current(), MenuID::EndWon);
+    EXPECT_GT(LevelAt(0, 0).MaxScore(), 0);
+    EXPECT_FALSE(LevelAt(0, 1).Locked());
+}
+
+TEST_F(GameControllerTest, RestartCancelsALostEndButNotASolvedBoard) {
+    game->StartLevel(1, 4);
+    game->StartLevel(0, 2);
+    ReportLoss();
+    log.Clear();
+    game->RestartLevel();
+    // The level comes from the stored last played one.
+    EXPECT_EQ(FlowLines(), std::vector<std::string>{"info: Starting level 0 2"});
+    EXPECT_EQ(Ads().Asked(), 2);
+    headless::StepSeconds(engine, 2);
+    EXPECT_EQ(Current(), MenuID::Gameplay);
+    EXPECT_FALSE(game->GameIsOver());
+
+    // From the solving turn on, a restart is refused without an advert.
+    Solve();
+    ASSERT_TRUE(pipes->PipesConnected());
+    const int asked = Ads().Asked();
+    log.Clear();
+    game->RestartLevel();
+    EXPECT_TRUE(FlowLines().empty());
+    EXPECT_EQ(Ads().Asked(), asked);
+    EXPECT_TRUE(pipes->PipesConnected());
+}
+
+} // namespace
+} // namespace flowtest
