@@ -90,6 +90,12 @@ void SdlBackend::Handle(const SDL_Event& e, Input& input) {
     case SDL_APP_DIDENTERFOREGROUND:
         EnterBackground(false);
         break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+            m_screen->Invalidate();
+        break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         m_screen->ContextLost();

@@ -15,8 +15,8 @@
 namespace platform::sdl {
 namespace {
 
-// About ten seconds at 60 frames per second: a picture of a closed screen is let go, one that
-// comes back with the next popup is not rendered again.
+// About ten seconds of drawing at 60 frames per second: a picture of a closed screen is let go, one
+// that comes back with the next popup is not rendered again.
 constexpr long MAX_IDLE_FRAMES = 600;
 
 Uint8 Byte(float v) {
@@ -43,6 +43,25 @@ std::array<SDL_FPoint, 4> Corners(const Rect& r, float degrees, Vector2 pivot) {
         out[i] = {cx + dx * cs + dy * sn, cy - dx * sn + dy * cs};
     }
     return out;
+}
+
+bool Same(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool Same(const DrawCommand& a, const DrawCommand& b) {
+    return a.kind == b.kind && a.sprite == b.sprite && Same(a.dest, b.dest) &&
+           a.rotation == b.rotation && a.pivot == b.pivot && a.color == b.color &&
+           a.clipped == b.clipped && (!a.clipped || Same(a.clip, b.clip)) && a.text == b.text &&
+           a.font == b.font && a.fontPixels == b.fontPixels && a.horizontal == b.horizontal &&
+           a.vertical == b.vertical && a.wrap == b.wrap && a.positions == b.positions &&
+           a.uvs == b.uvs && a.indices == b.indices;
+}
+
+bool Same(const DrawList& a, const DrawList& b) {
+    return a.clearColor == b.clearColor && a.screen == b.screen &&
+           std::equal(a.commands.begin(), a.commands.end(), b.commands.begin(), b.commands.end(),
+                      [](const DrawCommand& x, const DrawCommand& y) { return Same(x, y); });
 }
 
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
@@ -109,6 +128,7 @@ void SdlScreen::SetFullscreen(bool fullscreen) {
 }
 
 void SdlScreen::ContextLost() {
+    m_stale = true;
     m_sprites->Clear();
     m_text->Clear();
 }
@@ -240,12 +260,17 @@ void SdlScreen::Draw(const DrawList& frame) {
 }
 
 void SdlScreen::Present(DrawList frame) {
-    Draw(frame);
-    SDL_RenderPresent(m_renderer);
-    m_last = std::move(frame);
-    m_presented = true;
-    m_sprites->EndFrame(MAX_IDLE_FRAMES);
-    m_text->EndFrame(MAX_IDLE_FRAMES);
+    if (m_stale || !m_presented || !Same(frame, m_last)) {
+        Draw(frame);
+        SDL_RenderPresent(m_renderer);
+        ++m_drawn;
+        m_last = std::move(frame);
+        m_presented = true;
+        m_stale = false;
+        // The caches age by frames drawn, so a long idle spell keeps what is on screen.
+        m_sprites->EndFrame(MAX_IDLE_FRAMES);
+        m_text->EndFrame(MAX_IDLE_FRAMES);
+    }
 }
 
 bool SdlScreen::SaveScreenshot(const std::filesystem::path& file) {

@@ -27,8 +27,12 @@ public:
     // Screen pixels per window point (mouse positions arrive in points).
     Vector2 PixelsPerPoint() const;
 
-    // Draws the frame and shows it.
+    // Draws the frame and shows it. A frame exactly like the one on screen is not drawn
+    // again: an idle menu then costs next to nothing, even on a software renderer.
     void Present(DrawList frame);
+    // The window's contents were lost or resized (exposed, restored): draw the next frame.
+    void Invalidate() { m_stale = true; }
+    long FramesDrawn() const { return m_drawn; }
     // PNG of the last shown frame; false (with an error logged) when there is none or the
     // file cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file);
@@ -54,6 +58,8 @@ private:
     std::unique_ptr<TextRenderer> m_text;
     DrawList m_last;
     bool m_presented = false;
+    bool m_stale = true;
+    long m_drawn = 0;
 };
 
 } // namespace platform::sdl

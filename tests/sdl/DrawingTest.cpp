@@ -136,6 +136,27 @@ TEST_F(DrawingTest, SvgPicturesAreRenderedPerSizeStepAndReused) {
     EXPECT_EQ(sprites.Size(), 2u);
 }
 
+TEST_F(DrawingTest, AnUnchangedFrameIsNotDrawnAgainUntilTheWindowNeedsIt) {
+    SceneObject& play = Play("Play", {0, 0}, {1, 1, 1, 1}).Owner();
+    Frame();
+    const sdl::SdlScreen& screen = backend->Screen();
+    const long drawn = screen.FramesDrawn();
+    Frame();
+    Frame();
+    EXPECT_EQ(screen.FramesDrawn(), drawn);
+    play.SetEulerZ(10);
+    Frame();
+    EXPECT_EQ(screen.FramesDrawn(), drawn + 1);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    Frame();
+    EXPECT_EQ(screen.FramesDrawn(), drawn + 2);
+    // The screenshot still shows the frame on screen.
+    EXPECT_TRUE(Shows(Shot(), 640, 360, 255, 255, 255));
+}
+
 TEST(SizeSteps, AreFourPerDoublingAndCoverTheScale) {
     struct Case {
         float scale;
