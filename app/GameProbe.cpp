@@ -4,6 +4,11 @@
 #include "board/Grid.h"
 #include "board/PipesController.h"
 #include "flow/GameplayController.h"
+#include "flow/LevelSelect.h"
+#include "flow/MenuController.h"
+#include "flow/PackButton.h"
+#include "flow/UILevel.h"
+#include "flow/UIStarGroup.h"
 #include "levels/LevelController.h"
 #include "platform/Camera.h"
 #include "platform/core/Engine.h"
@@ -11,6 +16,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui.h"
 #include "platform/video.h"
+#include "popups/Popup.h"
+#include "popups/PopupFactory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +63,66 @@ std::optional<Vector2> PressPoint(const Scene& scene, Button& button, Vector2Int
     return point;
 }
 
+const char* MenuName(MenuController::MenuID id) {
+    static const char* const names[] = {"Main",   "PackSelect", "LevelSelect", "Gameplay",
+                                        "EndWon", "Pause",      "EndLost"};
+    const auto index = static_cast<std::size_t>(id);
+    return index < std::size(names) ? names[index] : "?";
+}
+
+const char* PopupName(PopupType type) {
+    static const char* const names[] = {"Message", "MessageAd", "MessageIcon", "MessageTutorial"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(names) ? names[index] : "?";
+}
+
+// The entries of the level grid as the player sees them: number, lock and earned stars.
+json LevelEntries(const Scene& scene) {
+    json entries = json::array();
+    auto* select = scene.FindFirst<LevelSelect>();
+    if (select == nullptr || !select->Owner().ActiveInHierarchy())
+        return entries;
+    for (const auto& ref : select->m_levelPool) {
+        UILevel* entry = ref.Get();
+        if (entry == nullptr || !entry->Owner().ActiveInHierarchy())
+            continue;
+        int stars = 0;
+        if (auto* group = entry->Owner().GetComponentInChildren<UIStarGroup>())
+            for (const auto& star : group->m_stars)
+                stars += star && star->sprite == group->m_unlocked ? 1 : 0;
+        const bool locked = entry->m_locked && entry->m_locked->ActiveSelf();
+        entries.push_back({{"number", entry->Id() + 1}, {"locked", locked}, {"stars", stars}});
+    }
+    return entries;
+}
+
+json PackEntries(const Scene& scene) {
+    json packs = json::array();
+    for (PackButton* button : FindAll<PackButton>(scene)) {
+        if (!button->Owner().ActiveInHierarchy())
+            continue;
+        bool locked = false;
+        for (const auto& part : button->lockObjects)
+            locked = locked || (part && part->ActiveSelf());
+        packs.push_back({{"pack", button->m_packID}, {"locked", locked}});
+    }
+    return packs;
+}
+
+json ShownPopups(const Scene& scene) {
+    json popups = json::array();
+    auto* factory = scene.FindFirst<PopupFactory>();
+    for (Popup* popup : FindAll<Popup>(scene)) {
+        if (!popup->displayed() || !popup->Owner().ActiveInHierarchy())
+            continue;
+        json entry{{"title", popup->titleHolder ? popup->titleHolder->text : ""}};
+        if (factory != nullptr)
+            entry["type"] = PopupName(factory->GetPopupType(*popup));
+        popups.push_back(entry);
+    }
+    return popups;
+}
+
 } // namespace
 
 std::optional<Vector2> CellScreenPoint(Engine& engine, int row, int column) {
@@ -90,6 +157,8 @@ std::vector<std::string> PressableButtons(Engine& engine) {
 std::string StateJson(Engine& engine) {
     const Scene& scene = engine.GetScene();
     json state;
+    auto* navigation = scene.FindFirst<MenuController>();
+    state["menu"] = navigation ? json(MenuName(navigation->CurrentMenu())) : json(nullptr);
     state["timeScale"] = engine.GetTime().TimeScale();
 
     auto* levels = scene.FindFirst<LevelController>();
@@ -108,6 +177,9 @@ std::string StateJson(Engine& engine) {
     state["score"] = gameplay ? gameplay->CurrentScore() : 0;
     state["stars"] = gameplay ? gameplay->CurrentStars() : 0;
 
+    state["levels"] = LevelEntries(scene);
+    state["packs"] = PackEntries(scene);
+    state["popups"] = ShownPopups(scene);
     state["buttons"] = PressableButtons(engine);
     return state.dump();
 }

@@ -4,6 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/log.h"
+#include "services/HouseAds.h"
+#include "services/NoAds.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -55,6 +57,11 @@ std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
     headless.screen = options.window;
     backend = std::make_unique<platform::headless::HeadlessBackend>(headless);
     backend->Install(engine);
+    // No advertising network exists here: house adverts stand in for one (docs/adverts.md).
+    if (options.ads == "house")
+        engine.SetAds(std::make_unique<HouseAds>(engine));
+    else
+        engine.SetAds(std::make_unique<NoAds>());
     if (options.seed)
         platform::Random::Seed(*options.seed);
     return backend;

@@ -3,6 +3,7 @@
 #include "localization/Exceptions.h"
 #include "localization/LanguageManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 

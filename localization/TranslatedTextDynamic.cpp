@@ -2,6 +2,7 @@
 
 #include "localization/LanguageManager.h"
 #include "localization/TranslatedLabel.h"
+#include "platform/core/SceneObject.h"
 
 namespace Localization {
 

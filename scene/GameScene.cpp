@@ -1,13 +1,19 @@
 #include "scene/GameScene.h"
 
 #include "audio/AudioController.h"
+#include "flow/GameController.h"
+#include "flow/PackButton.h"
 #include "localization/LanguageManager.h"
 #include "platform/AudioChannel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui.h"
+#include "popups/PopupFactory.h"
+#include "popups/PopupTemplates.h"
+#include "scene/MenusBuilder.h"
 #include "scene/WorldBuilder.h"
+#include "services/OpenPP.h"
 
 using namespace platform;
 
@@ -46,6 +52,30 @@ void BuildAudio(Scene& scene) {
     }
 }
 
+// Popups sit above the menus; they stop the game's clock while they are up.
+void BuildPopups(Scene& scene, const Menus& menus) {
+    PopupFactory& factory = PopupTemplates::BuildFactory(scene, 100);
+    GameController& game = *menus.game;
+    factory.OnPopupCreated.Subscribe(game, [&game](Popup&) { game.PopupCreated(); });
+    factory.OnPopupDestroyed.Subscribe(game, [&game](Popup&) { game.PopupDestroyed(); });
+    for (PackButton* pack : menus.packButtons)
+        pack->OnLockedPackTapped.Subscribe(factory, [&factory](int) {
+            factory.CreatePopup(PopupInfo(
+                PopupType::Message, Localization::LanguageManager::Get("pack_locked_title"),
+                Localization::LanguageManager::Get("pack_locked_message")));
+        });
+    menus.helpButton->onClick.Subscribe(factory, [&factory] {
+        factory.CreatePopup(PopupInfo(PopupType::MessageTutorial,
+                                      Localization::LanguageManager::Get("tutorial_title"),
+                                      Localization::LanguageManager::Get("tutorial_message")));
+    });
+}
+
+void BuildServices(const Menus& menus) {
+    auto& privacy = menus.privacyButton->Owner().AddComponent<OpenPP>();
+    menus.privacyButton->onClick.Subscribe(privacy, [&privacy] { privacy.OPP(); });
+}
+
 } // namespace
 
 void Register(Engine& engine) {
@@ -55,7 +85,10 @@ void Register(Engine& engine) {
 void Build(Scene& scene) {
     BuildLanguageManager(scene);
     BuildAudio(scene);
-    WorldBuilder::Build(scene);
+    const World world = WorldBuilder::Build(scene);
+    const Menus menus = MenusBuilder::Build(scene, world);
+    BuildPopups(scene, menus);
+    BuildServices(menus);
     scene.CreateObject("EventSystem").AddComponent<EventSystem>();
 }
 

@@ -52,6 +52,8 @@ Text& ValueLabel(SceneObject& parent, const std::string& name, const Place& plac
 Text& Label(SceneObject& parent, const std::string& name, const Place& place,
             const std::string& key, float fontSize, Color color) {
     Text& text = ValueLabel(parent, name, place, fontSize, color);
+    if (key.empty())
+        return text;
     auto& translated = text.Owner().AddComponent<Localization::TranslatedText>();
     translated.key = key;
     translated.useTextFont = false;

@@ -32,7 +32,7 @@ platform::RectTransform& Stretched(platform::SceneObject& parent, const std::str
 platform::Image& Picture(platform::SceneObject& parent, const std::string& name, const Place& place,
                          platform::Sprite sprite, platform::Color color = {1, 1, 1, 1});
 
-// A label showing the translation of `key` (or `literal` text when key is empty).
+// A label showing the translation of `key`; with no key, a plain label.
 platform::Text& Label(platform::SceneObject& parent, const std::string& name, const Place& place,
                       const std::string& key, float fontSize, platform::Color color = INK);
 
@@ -46,7 +46,7 @@ platform::Button& IconButton(platform::SceneObject& parent, const std::string& n
                              const Place& place, platform::Sprite background,
                              platform::Sprite icon = nullptr);
 
-// A wide button with a translated caption.
+// A button with a translated caption (a plain one with no key).
 platform::Button& TextButton(platform::SceneObject& parent, const std::string& name,
                              const Place& place, platform::Sprite background,
                              const std::string& key, float fontSize = 44);

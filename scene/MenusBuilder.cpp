@@ -1,0 +1,344 @@
+#include "scene/MenusBuilder.h"
+
+#include "audio/AudioToggle.h"
+#include "audio/UIButtonSFX.h"
+#include "flow/EndScreen.h"
+#include "flow/GameController.h"
+#include "flow/GameplayController.h"
+#include "flow/LevelLabelDisplay.h"
+#include "flow/LevelSelect.h"
+#include "flow/MenuController.h"
+#include "flow/MovesLeftDisplay.h"
+#include "flow/PackButton.h"
+#include "flow/ScoreCountUp.h"
+#include "flow/UILevel.h"
+#include "flow/UIStarGroupAnimated.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/resources.h"
+#include "scene/SceneArt.h"
+#include "scene/UiKit.h"
+
+using namespace platform;
+using UiKit::Place;
+using MenuID = MenuController::MenuID;
+
+namespace MenusBuilder {
+
+namespace {
+
+constexpr Vector2 TOP_LEFT{0, 1}, TOP_RIGHT{1, 1}, TOP{0.5f, 1}, CENTRE{0.5f, 0.5f};
+constexpr Vector2 BOTTOM_LEFT{0, 0}, BOTTOM_RIGHT{1, 0};
+constexpr Vector2 ROUND{120, 120};
+constexpr int STARS = 3;
+constexpr Vector2 ENTRY{170, 170};
+
+// A row of three stars, the middle one raised. The animated row of the result screens shows
+// earned stars by switching them on over empty ones.
+void StarRow(const ResourceStore& art, SceneObject& parent, const Place& place, UIStarGroup& group,
+             bool overEmptyStars) {
+    SceneObject& row = UiKit::Widget(parent, "Stars", place).Owner();
+    const float side = place.size.y;
+    for (int i = 0; i < STARS; ++i) {
+        const Place at{
+            CENTRE, {(float(i) - 1) * side * 1.1f, i == 1 ? side * 0.15f : 0}, {side, side}};
+        if (overEmptyStars)
+            UiKit::Picture(row, "EmptyStar", at, SceneArt::Load(art, "star_empty")).raycastTarget =
+                false;
+        Image& star = UiKit::Picture(row, "Star", at, SceneArt::Load(art, "star_full"));
+        star.raycastTarget = false;
+        group.m_stars.emplace_back(&star);
+    }
+    group.m_unlocked = SceneArt::Load(art, "star_full");
+    group.m_locked = SceneArt::Load(art, "star_empty");
+}
+
+// One entry of the level grid: its number, its best stars, and a lock over it all.
+void BuildLevelEntry(const ResourceStore& art, SceneObject& root) {
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.sizeDelta = ENTRY;
+    root.AddComponent<Image>().sprite = SceneArt::Load(art, "level_tile");
+    Button& button = root.AddComponent<Button>();
+    root.AddComponent<UIButtonSFX>();
+
+    SceneObject& open = UiKit::Stretched(root, "Unlocked").Owner();
+    Text& number = UiKit::ValueLabel(open, "Number", {CENTRE, {0, 20}, {150, 90}}, 64, UiKit::INK);
+    number.raycastTarget = false;
+    auto& stars = open.AddComponent<UIStarGroup>();
+    StarRow(art, open, {{0.5f, 0}, {0, 36}, {120, 38}}, stars, false);
+
+    SceneObject& locked = UiKit::Stretched(root, "Lock").Owner();
+    Image& shade = locked.AddComponent<Image>();
+    shade.color = UiKit::SHADE;
+    shade.raycastTarget = false;
+    UiKit::Picture(locked, "LockIcon", {CENTRE, {0, 0}, {90, 90}}, SceneArt::Load(art, "lock"))
+        .raycastTarget = false;
+
+    auto& entry = root.AddComponent<UILevel>();
+    entry.m_locked.Reset(&locked);
+    entry.m_unlocked.Reset(&open);
+    button.onClick.Subscribe(entry, [&entry] { entry.Select(); });
+}
+
+class Builder {
+public:
+    Builder(Scene& scene, const World& world)
+        : m_scene(scene), m_world(world), m_art(scene.GetEngine().GetResources()) {}
+
+    Menus Build();
+
+private:
+    Sprite Art(std::string_view name) const { return SceneArt::Load(m_art, name); }
+    SceneObject& Menu(MenuID id, const std::string& name, bool hasBackground);
+    Button& Round(SceneObject& parent, const std::string& name, const Place& place,
+                  std::string_view icon) {
+        return UiKit::IconButton(parent, name, place, Art("button_round"), Art(icon));
+    }
+    Button& Wide(SceneObject& parent, const std::string& name, const Place& place,
+                 const std::string& key) {
+        return UiKit::TextButton(parent, name, place, Art("button_primary"), key);
+    }
+    SceneObject& Panel(SceneObject& menu, Vector2 size);
+    template <class F> void OnClick(Button& button, F action) {
+        button.onClick.Subscribe(*m_menus.game, std::move(action));
+    }
+
+    void MainMenu();
+    void PackSelectMenu();
+    void LevelSelectMenu();
+    void GameplayMenu();
+    EndScreen& ResultMenu(MenuID id, const std::string& name, const std::string& titleKey,
+                          bool won);
+    void PauseMenu();
+
+    Scene& m_scene;
+    const World& m_world;
+    const ResourceStore& m_art;
+    Menus m_menus;
+};
+
+SceneObject& Builder::Menu(MenuID id, const std::string& name, bool hasBackground) {
+    SceneObject& menu = UiKit::Stretched(*m_menus.canvas, name).Owner();
+    menu.SetActive(false);
+    m_menus.navigation->m_Menus[std::size_t(id)] = {Ref<SceneObject>(&menu), hasBackground};
+    return menu;
+}
+
+SceneObject& Builder::Panel(SceneObject& menu, Vector2 size) {
+    Image& shade = UiKit::Stretched(menu, "Shade").Owner().AddComponent<Image>();
+    shade.color = UiKit::SHADE;
+    Image& panel = UiKit::Picture(menu, "Panel", {CENTRE, {0, 0}, size}, Art("popup_frame"));
+    panel.preserveAspect = false;
+    return panel.Owner();
+}
+
+void Builder::MainMenu() {
+    SceneObject& menu = Menu(MenuID::Main, "MainMenu", true);
+    UiKit::Picture(menu, "Logo", {TOP, {0, -280}, {640, 480}}, Art("logo")).raycastTarget = false;
+    GameController& game = *m_menus.game;
+    OnClick(Wide(menu, "PlayButton", {CENTRE, {0, -210}, {420, 126}}, "play"),
+            [&game] { game.ToPackSelect(); });
+
+    Button& sound = Round(menu, "SoundToggle", {BOTTOM_RIGHT, {-100, 100}, ROUND}, "icon_sound_on");
+    // The toggle swaps the picture of the icon: the first image at or below its object.
+    auto& toggle = sound.Owner().FindChild("Icon")->AddComponent<AudioToggle>();
+    toggle.m_spriteOn = Art("icon_sound_on");
+    toggle.m_spriteOff = Art("icon_sound_off");
+    OnClick(sound, [&toggle] { toggle.Toggle(); });
+
+    m_menus.helpButton = &UiKit::TextButton(menu, "HelpButton", {BOTTOM_RIGHT, {-100, 250}, ROUND},
+                                            Art("button_round"), "", 64);
+    m_menus.helpButton->Owner().FindChild("Caption")->GetComponent<Text>()->text =
+        std::string(1, '?');
+    m_menus.privacyButton =
+        &UiKit::TextButton(menu, "PrivacyButton", {BOTTOM_LEFT, {200, 70}, {340, 84}},
+                           Art("button_primary"), "privacy_policy", 28);
+}
+
+void Builder::PackSelectMenu() {
+    SceneObject& menu = Menu(MenuID::PackSelect, "PackSelectMenu", true);
+    UiKit::Label(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "packs_title", 64);
+    MenuController& navigation = *m_menus.navigation;
+    OnClick(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back"),
+            [&navigation] { navigation.Back(); });
+
+    for (int pack = 0; pack < 4; ++pack) {
+        const std::string index = std::to_string(pack);
+        Button& button = UiKit::IconButton(menu, "PackButton" + index,
+                                           {CENTRE, {(float(pack) - 1.5f) * 370, -10}, {340, 300}},
+                                           Art("pack_tile_" + index));
+        UiKit::Label(button.Owner(), "Name", {{0.5f, 0}, {0, 42}, {320, 60}}, "pack_name_" + index,
+                     34, UiKit::PAPER)
+            .raycastTarget = false;
+        Image& shade = UiKit::Stretched(button.Owner(), "LockShade").Owner().AddComponent<Image>();
+        shade.color = UiKit::SHADE;
+        shade.raycastTarget = false;
+        Image& lock =
+            UiKit::Picture(button.Owner(), "Lock", {CENTRE, {0, 24}, {120, 120}}, Art("lock"));
+        lock.raycastTarget = false;
+        auto& packButton = button.Owner().AddComponent<PackButton>();
+        packButton.m_packID = pack;
+        packButton.lockObjects = {Ref<SceneObject>(&shade.Owner()),
+                                  Ref<SceneObject>(&lock.Owner())};
+        OnClick(button, [&packButton] { packButton.Select(); });
+        m_menus.packButtons.push_back(&packButton);
+    }
+}
+
+void Builder::LevelSelectMenu() {
+    SceneObject& menu = Menu(MenuID::LevelSelect, "LevelSelectMenu", true);
+    UiKit::Label(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "levels_title", 64);
+    MenuController& navigation = *m_menus.navigation;
+    OnClick(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back"),
+            [&navigation] { navigation.Back(); });
+
+    // Five entries a row; the grid scrolls when a pack holds more than three rows.
+    constexpr int COLUMNS = 5;
+    const Vector2 gap{40, 34};
+    constexpr float PADDING = 24;
+    const float width = COLUMNS * ENTRY.x + (COLUMNS - 1) * gap.x + 2 * PADDING;
+    RectTransform& viewport = UiKit::Widget(menu, "LevelGrid", {CENTRE, {0, -60}, {width, 640}});
+    viewport.Owner().AddComponent<Image>().color = {1, 1, 1, 0}; // catches drags between entries
+    RectTransform& content = UiKit::Widget(viewport.Owner(), "Content", {TOP, {0, 0}, {width, 0}});
+    content.pivot = {0.5f, 1};
+    auto& grid = content.Owner().AddComponent<GridLayout>();
+    grid.cellSize = ENTRY;
+    grid.spacing = gap;
+    grid.columns = COLUMNS;
+    grid.padding = PADDING;
+    auto& scroll = viewport.Owner().AddComponent<ScrollView>();
+    scroll.viewport.Reset(&viewport);
+    scroll.content.Reset(&content);
+
+    auto& select = menu.AddComponent<LevelSelect>();
+    select.m_levelController.Reset(m_world.levels);
+    select.m_holder.Reset(&content.Owner());
+    select.m_scroll.Reset(&scroll);
+    const ResourceStore& art = m_art;
+    select.m_uiLevelTemplate =
+        Template{"LevelEntry", [&art](SceneObject& root) { BuildLevelEntry(art, root); }, true};
+    m_menus.levelSelect = &select;
+
+    // A pack button opens its pack's levels; a locked one says why it is shut.
+    for (PackButton* pack : m_menus.packButtons) {
+        GameController& game = *m_menus.game;
+        pack->OnPackSelected.Subscribe(select, [&select, &game](int packID) {
+            select.Populate(packID);
+            game.ToLevelSelect();
+        });
+    }
+}
+
+void Builder::GameplayMenu() {
+    SceneObject& menu = Menu(MenuID::Gameplay, "GameplayMenu", false);
+    Text& level =
+        UiKit::ValueLabel(menu, "LevelLabel", {TOP_LEFT, {230, -70}, {380, 80}}, 50, UiKit::INK);
+    level.Owner().AddComponent<LevelLabelDisplay>().m_text.Reset(&level);
+    Text& moves = UiKit::ValueLabel(menu, "MovesLabel", {TOP, {0, -70}, {420, 80}}, 50, UiKit::INK);
+    moves.Owner().AddComponent<MovesLeftDisplay>().m_text.Reset(&moves);
+    GameController& game = *m_menus.game;
+    OnClick(Round(menu, "PauseButton", {TOP_RIGHT, {-90, -80}, ROUND}, "icon_pause"),
+            [&game] { game.Pause(); });
+    OnClick(Round(menu, "RestartButton", {TOP_RIGHT, {-230, -80}, ROUND}, "icon_restart"),
+            [&game] { game.RestartLevel(); });
+}
+
+EndScreen& Builder::ResultMenu(MenuID id, const std::string& name, const std::string& titleKey,
+                               bool won) {
+    SceneObject& menu = Menu(id, name, false);
+    SceneObject& panel = Panel(menu, {820, 620});
+    UiKit::Label(panel, "Title", {TOP, {0, -80}, {700, 90}}, titleKey, 60);
+    auto& screen = menu.AddComponent<EndScreen>();
+
+    auto& stars = UiKit::Widget(panel, "Result", {TOP, {0, -200}, {400, 110}})
+                      .Owner()
+                      .AddComponent<UIStarGroupAnimated>();
+    StarRow(m_art, stars.Owner(), {CENTRE, {0, 0}, {400, 96}}, stars, true);
+    screen.m_scoreStars.Reset(&stars);
+
+    const auto counter = [&](const std::string& rowName, const std::string& key, float y) {
+        SceneObject& row = UiKit::Widget(panel, rowName, {TOP, {0, y}, {640, 64}}).Owner();
+        UiKit::Label(row, "Caption", {{0, 0.5f}, {150, 0}, {300, 64}}, key, 38).horizontal =
+            Text::Align::Start;
+        Text& value =
+            UiKit::ValueLabel(row, "Value", {{1, 0.5f}, {-110, 0}, {220, 64}}, 44, UiKit::INK);
+        value.horizontal = Text::Align::End;
+        auto& count = row.AddComponent<ScoreCountUp>();
+        count.duration = 1.2f;
+        count.m_text.Reset(&value);
+        return &count;
+    };
+    screen.m_scoreDisplay.Reset(counter("Score", "score", -320));
+    screen.m_totalScore.Reset(counter("PackTotal", "pack_total", -390));
+
+    GameController& game = *m_menus.game;
+    LevelSelect& select = *m_menus.levelSelect;
+    GameplayController& gameplay = *m_world.gameplay;
+    const float y = 70;
+    OnClick(Round(panel, "HomeButton", {{0.5f, 0}, {-170, y}, ROUND}, "icon_home"),
+            [&game] { game.ToMainMenu(); });
+    // The grid is filled again so that the level just won shows its stars and its unlocked
+    // successor.
+    OnClick(Round(panel, "LevelsButton", {{0.5f, 0}, {0, y}, ROUND}, "icon_levels"),
+            [&game, &select, &gameplay] {
+                select.Populate(gameplay.CurrentLevel().x);
+                game.ToLevelSelect();
+            });
+    if (won)
+        OnClick(Round(panel, "NextButton", {{0.5f, 0}, {170, y}, ROUND}, "icon_next"),
+                [&game] { game.ToNextLevel(); });
+    else
+        OnClick(Round(panel, "RetryButton", {{0.5f, 0}, {170, y}, ROUND}, "icon_restart"),
+                [&game] { game.RestartLevel(); });
+    return screen;
+}
+
+void Builder::PauseMenu() {
+    SceneObject& menu = Menu(MenuID::Pause, "PauseMenu", false);
+    SceneObject& panel = Panel(menu, {700, 620});
+    UiKit::Label(panel, "Title", {TOP, {0, -80}, {600, 90}}, "paused", 60);
+    GameController& game = *m_menus.game;
+    OnClick(Wide(panel, "ResumeButton", {TOP, {0, -200}, {420, 110}}, "resume"),
+            [&game] { game.Resume(); });
+    OnClick(Wide(panel, "RestartButton", {TOP, {0, -330}, {420, 110}}, "restart"),
+            [&game] { game.RestartLevel(); });
+    OnClick(Wide(panel, "QuitButton", {TOP, {0, -460}, {420, 110}}, "main_menu"),
+            [&game] { game.QuitLevel(); });
+}
+
+Menus Builder::Build() {
+    m_menus.canvas = &UiKit::MakeCanvas(m_scene, "MenuCanvas", 10);
+    SceneObject& controllers = m_scene.CreateObject("GameController");
+    m_menus.navigation = &controllers.AddComponent<MenuController>();
+    m_menus.game = &controllers.AddComponent<GameController>();
+
+    // The backdrop softens the desert behind the menus that are not about the board.
+    Image& backdrop =
+        UiKit::Stretched(*m_menus.canvas, "MenuBackdrop").Owner().AddComponent<Image>();
+    backdrop.color = {1.0f, 0.93f, 0.80f, 0.45f};
+    m_menus.navigation->m_Background.Reset(&backdrop.Owner());
+
+    MainMenu();
+    PackSelectMenu();
+    LevelSelectMenu();
+    GameplayMenu();
+    EndScreen& won = ResultMenu(MenuID::EndWon, "WonMenu", "level_won", true);
+    PauseMenu();
+    EndScreen& lost = ResultMenu(MenuID::EndLost, "LostMenu", "level_lost", false);
+
+    GameController& game = *m_menus.game;
+    game.m_menuController.Reset(m_menus.navigation);
+    game.m_gameplayController.Reset(m_world.gameplay);
+    game.m_levelSelect.Reset(m_menus.levelSelect);
+    game.m_endScreen.Reset(&won);
+    game.m_endScreenLost.Reset(&lost);
+    return m_menus;
+}
+
+} // namespace
+
+Menus Build(Scene& scene, const World& world) {
+    return Builder(scene, world).Build();
+}
+
+} // namespace MenusBuilder

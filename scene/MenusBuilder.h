@@ -1,0 +1,31 @@
+#pragma once
+// The interface half of the game scene: the seven menus with their shared backdrop, the
+// gameplay view's labels and buttons, the result screens, and the game controller that drives
+// them. Every button has a stable object name (docs/scene.md) that scripts press.
+#include "scene/WorldBuilder.h"
+
+class GameController;
+class MenuController;
+class LevelSelect;
+class PackButton;
+namespace platform {
+class Button;
+}
+
+#include <vector>
+
+struct Menus {
+    platform::SceneObject* canvas = nullptr;
+    GameController* game = nullptr;
+    MenuController* navigation = nullptr;
+    LevelSelect* levelSelect = nullptr;
+    std::vector<PackButton*> packButtons;
+    platform::Button* privacyButton = nullptr; // opens the privacy policy (wired with the services)
+    platform::Button* helpButton = nullptr;    // shows how to play (wired with the popups)
+};
+
+namespace MenusBuilder {
+
+Menus Build(platform::Scene& scene, const World& world);
+
+} // namespace MenusBuilder
