@@ -11,10 +11,11 @@
 #include "platform/sdl/Options.h"
 #include "platform/sdl/SdlLibrary.h"
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+
+union SDL_Event; // the app includes this header and stays free of SDL's
 
 namespace platform::sdl {
 
@@ -56,8 +57,8 @@ private:
     FrameClock m_clock;
     bool m_quit = false;
     bool m_background = false;
-    bool m_touching = false; // the primary pointer is a finger
-    SDL_FingerID m_finger = 0;
+    bool m_touching = false;   // the primary pointer is a finger
+    std::int64_t m_finger = 0; // SDL_FingerID
 };
 
 // The persistent data folder SDL picks for the app (created if missing); a folder under the
