@@ -3,12 +3,15 @@
 #include "board/CactusController.h"
 #include "board/Grid.h"
 #include "board/PipesController.h"
+#include "flow/EndScreen.h"
 #include "flow/GameplayController.h"
 #include "flow/LevelSelect.h"
 #include "flow/MenuController.h"
 #include "flow/PackButton.h"
+#include "flow/ScoreCountUp.h"
 #include "flow/UILevel.h"
 #include "flow/UIStarGroup.h"
+#include "flow/UIStarGroupAnimated.h"
 #include "levels/LevelController.h"
 #include "platform/Camera.h"
 #include "platform/core/Engine.h"
@@ -123,6 +126,25 @@ json ShownPopups(const Scene& scene) {
     return popups;
 }
 
+// The result screen on show, as its labels read now (they count up) and its stars.
+json Result(const Scene& scene) {
+    for (EndScreen* screen : FindAll<EndScreen>(scene)) {
+        if (!screen->Owner().ActiveInHierarchy())
+            continue;
+        const auto label = [](const Ref<ScoreCountUp>& count) {
+            return count && count->m_text ? json(count->m_text->text) : json(nullptr);
+        };
+        int stars = 0;
+        if (screen->m_scoreStars)
+            for (const auto& star : screen->m_scoreStars->m_stars)
+                stars += star && star->Owner().ActiveSelf() ? 1 : 0;
+        return {{"score", label(screen->m_scoreDisplay)},
+                {"total", label(screen->m_totalScore)},
+                {"stars", stars}};
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<Vector2> CellScreenPoint(Engine& engine, int row, int column) {
@@ -177,6 +199,7 @@ std::string StateJson(Engine& engine) {
     state["score"] = gameplay ? gameplay->CurrentScore() : 0;
     state["stars"] = gameplay ? gameplay->CurrentStars() : 0;
 
+    state["result"] = Result(scene);
     state["levels"] = LevelEntries(scene);
     state["packs"] = PackEntries(scene);
     state["popups"] = ShownPopups(scene);

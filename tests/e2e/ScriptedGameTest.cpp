@@ -4,15 +4,156 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using e2e::FreshFolder;
 using e2e::Play;
+using nlohmann::json;
+
+namespace {
+
+json Names(std::initializer_list<const char*> names) {
+    json list = json::array();
+    for (const char* n : names)
+        list.push_back(n);
+    return list;
+}
+
+json Entry(int number, bool locked, int stars) {
+    return {{"number", number}, {"locked", locked}, {"stars", stars}};
+}
+
+} // namespace
 
 TEST(ScriptedRun, PressingAButtonThatIsNotShownFailsTheScript) {
-    const auto data = FreshFolder("missing");
-    const auto run = Play("press_missing_button.txt", data);
+    const auto run = Play("press_missing_button.txt", FreshFolder("missing"));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(
         run.Logged("error: script line 3: no button named \"NoSuchButton\" can be pressed now"))
         << run.log;
     EXPECT_TRUE(run.states.empty());
+}
+
+TEST(ScriptedGame, WinsTheFirstLevelAndKeepsTheProgressForTheNextRun) {
+    const auto data = FreshFolder("win");
+    const auto run = Play("win_first_level.txt", data);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 8u) << run.log;
+    const auto& s = run.states;
+
+    EXPECT_EQ(s[0]["menu"], "Main");
+    EXPECT_EQ(s[0]["buttons"], Names({"PlayButton", "SoundToggle", "HelpButton", "PrivacyButton"}));
+    EXPECT_EQ(s[1]["menu"], "PackSelect");
+    EXPECT_EQ(s[1]["packs"], json::parse(R"([{"pack":0,"locked":false},{"pack":1,"locked":false},
+                                              {"pack":2,"locked":false},{"pack":3,"locked":true}])"));
+    EXPECT_EQ(s[2]["menu"], "LevelSelect");
+    ASSERT_EQ(s[2]["levels"].size(), 20u);
+    EXPECT_EQ(s[2]["levels"][0], Entry(1, false, 0));
+    EXPECT_EQ(s[2]["levels"][1], Entry(2, true, 0));
+
+    EXPECT_EQ(s[3]["menu"], "Gameplay");
+    EXPECT_EQ(s[3]["timeScale"], 1.0);
+    EXPECT_EQ(s[3]["pack"], 0);
+    EXPECT_EQ(s[3]["level"], 0);
+    EXPECT_EQ(s[3]["budget"], 8);
+    EXPECT_EQ(s[3]["movesLeft"], 8);
+    EXPECT_EQ(s[3]["pipesConnected"], false);
+
+    // The solving turn: two moves spent, input off, the water on its way.
+    EXPECT_EQ(s[4]["movesLeft"], 6);
+    EXPECT_EQ(s[4]["pipesConnected"], true);
+    EXPECT_EQ(s[4]["cactusHealth"], 3);
+
+    // Six moves left at 20 points each; the result screen is still counting up.
+    EXPECT_EQ(s[5]["menu"], "EndWon");
+    EXPECT_EQ(s[5]["timeScale"], 0.0);
+    EXPECT_EQ(s[5]["score"], 120);
+    EXPECT_EQ(s[5]["cactusHealth"], 4);
+    const int counted = std::stoi(s[5]["result"]["score"].get<std::string>());
+    EXPECT_GT(counted, 0);
+    EXPECT_LT(counted, 120);
+    EXPECT_EQ(s[6]["result"], json::parse(R"({"score":"120","total":"120","stars":3})"));
+    EXPECT_TRUE(run.Logged("info: Starting level 0 0"));
+    EXPECT_TRUE(run.Logged("info: Score: 120/ 60: 6"));
+
+    EXPECT_EQ(s[7]["menu"], "LevelSelect");
+    EXPECT_EQ(s[7]["levels"][0], Entry(1, false, 3));
+    EXPECT_EQ(s[7]["levels"][1], Entry(2, false, 0));
+    EXPECT_EQ(s[7]["levels"][2], Entry(3, true, 0));
+
+    const auto again = Play("progress_kept.txt", data);
+    ASSERT_EQ(again.exitCode, 0) << again.log;
+    ASSERT_EQ(again.states.size(), 1u);
+    EXPECT_EQ(again.states[0]["levels"][0], Entry(1, false, 3));
+    EXPECT_EQ(again.states[0]["levels"][1], Entry(2, false, 0));
+    EXPECT_EQ(again.states[0]["levels"][2], Entry(3, true, 0));
+}
+
+TEST(ScriptedGame, TheLastMoveOnAnUnsolvedBoardLosesAndRetryStartsAfresh) {
+    const auto run = Play("lose_and_retry.txt", FreshFolder("lose"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 4u) << run.log;
+    const auto& s = run.states;
+    EXPECT_EQ(s[0]["movesLeft"], 1);
+    EXPECT_EQ(s[0]["menu"], "Gameplay");
+    EXPECT_EQ(s[1]["movesLeft"], 0);
+    EXPECT_EQ(s[1]["pipesConnected"], false);
+    EXPECT_EQ(s[2]["menu"], "EndLost");
+    EXPECT_EQ(s[2]["score"], 0);
+    EXPECT_EQ(s[2]["buttons"], Names({"HomeButton", "LevelsButton", "RetryButton"}));
+    EXPECT_EQ(s[3]["menu"], "Gameplay");
+    EXPECT_EQ(s[3]["movesLeft"], 8);
+    EXPECT_EQ(s[3]["timeScale"], 1.0);
+}
+
+TEST(ScriptedGame, PauseStopsTheClockAndResumeStartsIt) {
+    const auto run = Play("pause_resume.txt", FreshFolder("pause"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 4u) << run.log;
+    const auto& s = run.states;
+    EXPECT_EQ(s[0]["menu"], "Pause");
+    EXPECT_EQ(s[0]["timeScale"], 0.0);
+    EXPECT_EQ(s[0]["buttons"], Names({"ResumeButton", "RestartButton", "QuitButton"}));
+    EXPECT_EQ(s[1]["timeScale"], 0.0);
+    EXPECT_EQ(s[2]["menu"], "Gameplay");
+    EXPECT_EQ(s[2]["timeScale"], 1.0);
+    EXPECT_EQ(s[3]["menu"], "Gameplay");
+    EXPECT_EQ(s[3]["movesLeft"], 8);
+}
+
+TEST(ScriptedGame, QuittingDuringTheEndWaitStillRecordsTheWin) {
+    const auto run = Play("quit_during_end_wait.txt", FreshFolder("quit"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 3u) << run.log;
+    const auto& s = run.states;
+    // Revived, but the second before the result screen has not run out.
+    EXPECT_EQ(s[0]["menu"], "Gameplay");
+    EXPECT_EQ(s[0]["cactusHealth"], 4);
+    EXPECT_EQ(s[1]["menu"], "Main");
+    EXPECT_EQ(s[2]["menu"], "EndWon");
+    EXPECT_EQ(s[2]["score"], 120);
+    EXPECT_TRUE(run.Logged("info: Score: 120/ 60: 6"));
+}
+
+TEST(ScriptedGame, ALockedPackExplainsItselfAndTheBackKeyClosesTheMessage) {
+    const auto run = Play("locked_pack_popup.txt", FreshFolder("popup"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 2u) << run.log;
+    const auto& s = run.states;
+    EXPECT_EQ(s[0]["popups"], json::parse(R"([{"type":"Message","title":"Locked"}])"));
+    EXPECT_EQ(s[0]["timeScale"], 0.0);
+    // Only the message can be pressed while it is up.
+    EXPECT_EQ(s[0]["buttons"], Names({"OkButton", "CloseButton"}));
+    EXPECT_EQ(s[1]["popups"], json::array());
+    EXPECT_EQ(s[1]["timeScale"], 1.0);
+    EXPECT_EQ(s[1]["menu"], "PackSelect");
+}
+
+TEST(ScriptedGame, AHouseAdvertCoversTheGameUntilClosed) {
+    const auto run = Play("house_advert.txt", FreshFolder("advert"), "--ads house");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 2u) << run.log;
+    EXPECT_EQ(run.states[0]["menu"], "EndWon");
+    EXPECT_EQ(run.states[0]["buttons"], Names({"AdvertCloseButton"}));
+    EXPECT_EQ(run.states[1]["buttons"], Names({"HomeButton", "LevelsButton", "NextButton"}));
 }
