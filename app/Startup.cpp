@@ -4,10 +4,10 @@
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/log.h"
+#include "platform/sdl/SdlBackend.h"
 #include "services/HouseAds.h"
 #include "services/NoAds.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #ifndef SAGUARO_SOURCE_CONTENT_DIR
@@ -24,15 +24,6 @@ fs::path ExecutableFolder() {
     return error ? fs::path{} : self.parent_path();
 }
 
-// Where a desktop keeps an application's own files when nobody says otherwise.
-fs::path UserDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return fs::path(xdg) / "saguaro";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local/share/saguaro";
-    return fs::temp_directory_path() / "saguaro";
-}
-
 } // namespace
 
 fs::path ContentFolder(const AppOptions& options) {
@@ -47,15 +38,26 @@ fs::path ContentFolder(const AppOptions& options) {
 
 std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
                                                  platform::Engine& engine) {
-    const fs::path data = options.dataDir.empty() ? UserDataFolder() : options.dataDir;
+    const fs::path data =
+        options.dataDir.empty() ? platform::sdl::DefaultDataFolder() : options.dataDir;
     std::unique_ptr<platform::Backend> backend;
-    platform::headless::Options headless;
-    headless.content = ContentFolder(options);
-    headless.dataDir = data;
-    if (!options.language.empty())
-        headless.language = options.language;
-    headless.screen = options.window;
-    backend = std::make_unique<platform::headless::HeadlessBackend>(headless);
+    if (options.headless) {
+        platform::headless::Options headless;
+        headless.content = ContentFolder(options);
+        headless.dataDir = data;
+        if (!options.language.empty())
+            headless.language = options.language;
+        headless.screen = options.window;
+        backend = std::make_unique<platform::headless::HeadlessBackend>(headless);
+    } else {
+        platform::sdl::Options sdl;
+        sdl.window = options.window;
+        sdl.fullscreen = options.fullscreen;
+        sdl.languageOverride = options.language;
+        sdl.content = ContentFolder(options);
+        sdl.dataDir = data;
+        backend = std::make_unique<platform::sdl::SdlBackend>(sdl);
+    }
     backend->Install(engine);
     // No advertising network exists here: house adverts stand in for one (docs/adverts.md).
     if (options.ads == "house")

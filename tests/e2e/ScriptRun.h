@@ -44,11 +44,20 @@ inline std::string Quote(const std::string& s) {
     return out + "'";
 }
 
-// `script` is a file under tests/e2e/scripts; `dataDir` keeps progress between runs.
+enum class Backend { Headless, SdlOffscreen };
+
+// `script` is a file under tests/e2e/scripts; `dataDir` keeps progress between runs, and the run
+// happens inside it so that a script's screenshots land there. The SDL backend runs on its
+// offscreen driver, with no display and no sound card.
 inline RunResult Play(const std::string& script, const fs::path& dataDir,
-                      const std::string& extraArguments = "--ads off") {
+                      const std::string& extraArguments = "--ads off",
+                      Backend backend = Backend::Headless) {
     const fs::path logFile = dataDir / "run.log";
-    const std::string command = Quote(SAGUARO_BINARY) + " --headless --script " +
+    const std::string launch =
+        backend == Backend::Headless
+            ? Quote(SAGUARO_BINARY) + " --headless"
+            : "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quote(SAGUARO_BINARY);
+    const std::string command = "cd " + Quote(dataDir.string()) + " && " + launch + " --script " +
                                 Quote(std::string(SAGUARO_SCRIPTS_DIR) + "/" + script) +
                                 " --data-dir " + Quote(dataDir.string()) + " " + extraArguments +
                                 " 2>" + Quote(logFile.string());

@@ -1,0 +1,85 @@
+// One game on the real SDL backend, offscreen: the first level won, checked on its screenshots.
+#include "ScriptRun.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "scene/WorldBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using platform::Texture;
+
+Texture LoadShot(const e2e::fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    auto image = platform::headless::PngCodec().Decode(bytes);
+    return image ? *image : Texture{};
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb Pixel(const Texture& shot, int x, int y) {
+    const std::size_t i = (std::size_t(y) * std::size_t(shot.width) + std::size_t(x)) * 4;
+    return {shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2]};
+}
+
+// Screen pixel of a cell's centre in the 1600 × 900 window a script gets: the camera shows 9
+// units of height, so one unit is 100 pixels, with the origin at the centre.
+std::pair<int, int> CellCentre(int row, int column) {
+    using namespace WorldBuilder;
+    const float x = BOARD_X - CELL * COLUMNS * 0.5f + CELL * (float(column) + 0.5f);
+    const float y = BOARD_Y + CELL * ROWS * 0.5f - CELL * (float(row) + 0.5f);
+    return {int(800 + x * 100), int(450 - y * 100)};
+}
+
+bool IsWater(Rgb c) {
+    return c.b > c.r + 60 && c.g > c.r + 30;
+}
+
+} // namespace
+
+TEST(SdlGame, WinsTheFirstLevelWithTheWaterDrawnAlongItsPath) {
+    const auto data = e2e::FreshFolder("sdl");
+    const auto run =
+        e2e::Play("sdl_win_first_level.txt", data, "--ads off", e2e::Backend::SdlOffscreen);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 2u) << run.log;
+    EXPECT_EQ(run.states[0]["pipesConnected"], true);
+    EXPECT_EQ(run.states[1]["menu"], "EndWon");
+
+    const Texture board = LoadShot(data / "board.png");
+    ASSERT_EQ(board.width, 1600);
+    ASSERT_EQ(board.height, 900);
+    // The straight pieces of the solved path of the first level, and cells off it.
+    const std::pair<int, int> onPath[] = {{1, 0}, {2, 1}, {2, 2}, {3, 3},
+                                          {4, 4}, {4, 5}, {4, 6}, {4, 7}};
+    const std::pair<int, int> offPath[] = {{0, 5}, {3, 6}, {1, 7}};
+    for (auto [row, column] : onPath) {
+        const auto [x, y] = CellCentre(row, column);
+        const Rgb c = Pixel(board, x, y);
+        EXPECT_TRUE(IsWater(c)) << "cell " << row << "," << column << " shows " << c.r << " " << c.g
+                                << " " << c.b;
+    }
+    for (auto [row, column] : offPath) {
+        const auto [x, y] = CellCentre(row, column);
+        EXPECT_FALSE(IsWater(Pixel(board, x, y))) << "cell " << row << "," << column;
+    }
+
+    // The won screen: its cream panel in the middle and three gold stars.
+    const Texture won = LoadShot(data / "won.png");
+    ASSERT_EQ(won.width, 1600);
+    const Rgb panel = Pixel(won, 800, 560);
+    EXPECT_GT(panel.r, 220);
+    EXPECT_GT(panel.g, 200);
+    EXPECT_GT(panel.b, 150);
+    for (int star = 0; star < 3; ++star) {
+        const Rgb gold = Pixel(won, int(800 + (star - 1) * 105.6f), star == 1 ? 328 : 342);
+        EXPECT_TRUE(gold.r > 200 && gold.g > 140 && gold.b < gold.r - 80)
+            << "star " << star << " shows " << gold.r << " " << gold.g << " " << gold.b;
+    }
+}
