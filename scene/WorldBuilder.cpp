@@ -3,17 +3,20 @@
 #include "board/CactusController.h"
 #include "board/Grid.h"
 #include "board/GridInput.h"
+#include "board/GridRendererMesh.h"
 #include "board/PipesController.h"
 #include "flow/GameplayController.h"
 #include "levels/LevelController.h"
 #include "levels/LevelLoader.h"
 #include "platform/Camera.h"
+#include "platform/Mesh.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/resources.h"
+#include "presentation/CameraAspectFitter.h"
 #include "scene/SceneArt.h"
 
 using namespace platform;
@@ -25,6 +28,7 @@ namespace {
 // Drawing order of the world, back to front.
 constexpr int ORDER_BACKGROUND = -100;
 constexpr int ORDER_BOARD = 10;
+constexpr int ORDER_GRID_LINES = 20;
 constexpr int ORDER_SOURCE = 40;
 constexpr int ORDER_HANDLE = 45;
 constexpr int ORDER_CACTUS = 55;
@@ -58,6 +62,15 @@ void BuildBoard(Scene& scene, const ResourceStore& art, World& world, SceneObjec
     grid.m_Pivot = {0.5f, 0.5f};
     grid.m_Normal = {1, -1}; // columns run right, rows run down the screen
     boardObject.AddComponent<Corvane::GridInput>().camera.Reset(world.camera);
+
+    // Faint lines between the cells, so that an empty cell still reads as a place.
+    boardObject.AddComponent<MeshFilter>();
+    auto& lines = boardObject.AddComponent<MeshRenderer>();
+    lines.GetMaterial().color = {0.55f, 0.32f, 0.16f, 0.28f};
+    lines.SetSortingOrder(ORDER_GRID_LINES);
+    auto& gridLines =
+        boardObject.AddComponent<Corvane::GridRendererMesh>(); // finds the grid beside it
+    gridLines.m_width = 0.035f;
 
     SceneObject& pipes = scene.CreateObject("Pipes", &boardObject);
 
@@ -133,11 +146,16 @@ World Build(Scene& scene) {
     world.camera = &cameraObject.AddComponent<Camera>();
     world.camera->orthographicSize = VIEW_SIZE;
     world.camera->background = {0.98f, 0.86f, 0.62f, 1};
+    // Narrower screens than 16:9 widen the view so that the board and the cactus still fit.
+    auto& fitter = cameraObject.AddComponent<CameraAspectFitter>();
+    fitter.camera.Reset(world.camera);
+    fitter.StandardSize = VIEW_SIZE * 16.0f / 9.0f / (4.0f / 3.0f);
+    fitter.UltraWideSize = VIEW_SIZE;
 
     // A world sprite rather than an interface image, so taps on the board are not "over UI".
-    // Drawn wider than 16:9 so that wide screens see more desert, not bars.
-    SpriteObject(scene, "Background", nullptr, SceneArt::Load(art, "background"),
-                 {VIEW_SIZE * 2 * 16.0f / 9.0f * 1.35f, VIEW_SIZE * 2 * 1.35f}, ORDER_BACKGROUND);
+    // Big enough to cover the view of every screen from 4:3 (12 units high) to 21:9 (21 wide).
+    SpriteObject(scene, "Background", nullptr, SceneArt::Load(art, "background"), {21.4f, 12.04f},
+                 ORDER_BACKGROUND);
 
     SceneObject& gameplayObjects = scene.CreateObject("Gameplay");
     world.gameplayObjects = &gameplayObjects;
