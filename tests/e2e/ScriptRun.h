@@ -46,9 +46,9 @@ inline std::string Quote(const std::string& s) {
 
 enum class Backend { Headless, SdlOffscreen };
 
-// `script` is a file under tests/e2e/scripts; `dataDir` keeps progress between runs, and the run
-// happens inside it so that a script's screenshots land there. The SDL backend runs on its
-// offscreen driver, with no display and no sound card.
+// `script` is a file under tests/e2e/scripts (or an absolute path); `dataDir` keeps progress
+// between runs, and the run happens inside it so that a script's screenshots land there. The SDL
+// backend runs on its offscreen driver, with no display and no sound card.
 inline RunResult Play(const std::string& script, const fs::path& dataDir,
                       const std::string& extraArguments = "--ads off",
                       Backend backend = Backend::Headless) {
@@ -58,9 +58,9 @@ inline RunResult Play(const std::string& script, const fs::path& dataDir,
             ? Quote(SAGUARO_BINARY) + " --headless"
             : "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quote(SAGUARO_BINARY);
     const std::string command = "cd " + Quote(dataDir.string()) + " && " + launch + " --script " +
-                                Quote(std::string(SAGUARO_SCRIPTS_DIR) + "/" + script) +
-                                " --data-dir " + Quote(dataDir.string()) + " " + extraArguments +
-                                " 2>" + Quote(logFile.string());
+                                Quote(fs::path(SAGUARO_SCRIPTS_DIR) / script) + " --data-dir " +
+                                Quote(dataDir.string()) + " " + extraArguments + " 2>" +
+                                Quote(logFile.string());
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
