@@ -6,7 +6,9 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/log.h"
 
+#include <chrono>
 #include <cmath>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -15,11 +17,33 @@ int FramesFor(float seconds) {
 }
 } // namespace
 
+void ScriptRunner::StepAndPresent() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    m_engine.Step(platform::headless::FRAME_TIME);
+    const auto stepped = Clock::now();
+    m_backend.Present(m_engine.GetScene());
+    m_update.Add(std::chrono::duration<double, std::milli>(stepped - start).count());
+    m_render.Add(std::chrono::duration<double, std::milli>(Clock::now() - stepped).count());
+}
+
+std::string ScriptRunner::TimingJson() {
+    const auto part = [](const Timing& t) {
+        std::ostringstream out;
+        out << "{\"mean\":" << (t.frames ? t.total / t.frames : 0.0) << ",\"max\":" << t.max << "}";
+        return out.str();
+    };
+    std::ostringstream line;
+    line << "{\"timing\":{\"frames\":" << m_update.frames << ",\"updateMs\":" << part(m_update)
+         << ",\"renderMs\":" << part(m_render) << "}}";
+    m_update = m_render = {};
+    return line.str();
+}
+
 void ScriptRunner::Frame() {
     if (!m_backend.PollEvents(m_engine.GetInput()))
         m_quit = true;
-    m_engine.Step(platform::headless::FRAME_TIME);
-    m_backend.Present(m_engine.GetScene());
+    StepAndPresent();
     if (m_engine.QuitRequested())
         m_quit = true;
 }
@@ -31,15 +55,13 @@ void ScriptRunner::Tap(float x, float y, int heldFrames) {
         input.pointerPosition = {x, y};
         input.pointerHeld = true;
         input.pointerPressed = i == 0;
-        m_engine.Step(platform::headless::FRAME_TIME);
-        m_backend.Present(m_engine.GetScene());
+        StepAndPresent();
     }
     m_backend.PollEvents(input);
     input.pointerPosition = {x, y};
     input.pointerHeld = false;
     input.pointerReleased = true;
-    m_engine.Step(platform::headless::FRAME_TIME);
-    m_backend.Present(m_engine.GetScene());
+    StepAndPresent();
 }
 
 bool ScriptRunner::Execute(const ScriptCommand& c) {
@@ -75,10 +97,12 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     } else if (c.verb == "key") {
         m_backend.PollEvents(m_engine.GetInput());
         m_engine.GetInput().keysDown.insert(c.args[0]);
-        m_engine.Step(platform::headless::FRAME_TIME);
-        m_backend.Present(m_engine.GetScene());
+        StepAndPresent();
     } else if (c.verb == "state") {
         m_out << GameProbe::StateJson(m_engine) << '\n';
+        m_out.flush();
+    } else if (c.verb == "timing") {
+        m_out << TimingJson() << '\n';
         m_out.flush();
     } else if (c.verb == "screenshot") {
         if (!m_backend.SaveScreenshot(c.args[0]))

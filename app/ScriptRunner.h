@@ -4,6 +4,7 @@
 #include "app/Script.h"
 
 #include <ostream>
+#include <string>
 
 namespace platform {
 class Engine;
@@ -18,12 +19,26 @@ public:
     int Run(const Script& script);
 
 private:
+    // Milliseconds spent in one half of the frames since the last `timing` command.
+    struct Timing {
+        int frames = 0;
+        double total = 0, max = 0;
+        void Add(double ms) {
+            ++frames;
+            total += ms;
+            max = ms > max ? ms : max;
+        }
+    };
+
     bool Execute(const ScriptCommand& command);
     void Frame();
     void Tap(float x, float y, int heldFrames);
+    void StepAndPresent();
+    std::string TimingJson();
 
     platform::Engine& m_engine;
     platform::Backend& m_backend;
     std::ostream& m_out;
     bool m_quit = false;
+    Timing m_update, m_render;
 };

@@ -69,11 +69,20 @@ std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
     return backend;
 }
 
-void RunFrameLoop(platform::Engine& engine, platform::Backend& backend) {
+void RunFrameLoop(platform::Engine& engine, platform::Backend& backend,
+                  std::chrono::steady_clock::time_point started) {
     float frameTime = platform::headless::FRAME_TIME;
+    bool first = true;
     while (!engine.QuitRequested() && backend.PollEvents(engine.GetInput())) {
         engine.Step(frameTime);
         backend.Present(engine.GetScene());
+        if (first) {
+            first = false;
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - started);
+            platform::Log::Info("First frame shown " + std::to_string(ms.count()) +
+                                " ms after start");
+        }
         frameTime = backend.WaitForNextFrame(engine.GetTime().TargetFrameRate());
     }
 }

@@ -3,6 +3,7 @@
 // interactive frame loop.
 #include "app/AppOptions.h"
 
+#include <chrono>
 #include <memory>
 
 namespace platform {
@@ -19,5 +20,7 @@ std::filesystem::path ContentFolder(const AppOptions& options);
 std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
                                                  platform::Engine& engine);
 
-// Poll, step, draw, wait, until the player closes the window or the game quits.
-void RunFrameLoop(platform::Engine& engine, platform::Backend& backend);
+// Poll, step, draw, wait, until the player closes the window or the game quits. `started` is
+// when the program began, for the log line that says how long the first frame took.
+void RunFrameLoop(platform::Engine& engine, platform::Backend& backend,
+                  std::chrono::steady_clock::time_point started);

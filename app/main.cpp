@@ -9,10 +9,12 @@
 #include "platform/log.h"
 #include "scene/GameScene.h"
 
+#include <chrono>
 #include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     AppOptions options;
     if (auto exitCode = options.Parse(argc, argv))
         return *exitCode;
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
             ScriptRunner runner(engine, *backend, std::cout);
             return runner.Run(*script);
         }
-        RunFrameLoop(engine, *backend);
+        RunFrameLoop(engine, *backend, started);
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";
