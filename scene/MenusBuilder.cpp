@@ -67,8 +67,10 @@ void BuildLevelEntry(const ResourceStore& art, SceneObject& root) {
     auto& stars = open.AddComponent<UIStarGroup>();
     StarRow(art, open, {{0.5f, 0}, {0, 36}, {120, 38}}, stars, false);
 
+    // The lock darkens the tile in its own rounded shape.
     SceneObject& locked = UiKit::Stretched(root, "Lock").Owner();
     Image& shade = locked.AddComponent<Image>();
+    shade.sprite = SceneArt::Load(art, "level_tile");
     shade.color = UiKit::SHADE;
     shade.raycastTarget = false;
     UiKit::Picture(locked, "LockIcon", {CENTRE, {0, 0}, {90, 90}}, SceneArt::Load(art, "lock"))
@@ -167,10 +169,12 @@ void Builder::PackSelectMenu() {
         Button& button = UiKit::IconButton(menu, "PackButton" + index,
                                            {CENTRE, {(float(pack) - 1.5f) * 370, -10}, {340, 300}},
                                            Art("pack_tile_" + index));
-        UiKit::Label(button.Owner(), "Name", {{0.5f, 0}, {0, 42}, {320, 60}}, "pack_name_" + index,
-                     34, UiKit::PAPER)
+        UiKit::Label(button.Owner(), "Name", {{0.5f, 0}, {0, -40}, {360, 60}}, "pack_name_" + index,
+                     38, UiKit::INK)
             .raycastTarget = false;
+        // The lock darkens the tile in its own rounded shape.
         Image& shade = UiKit::Stretched(button.Owner(), "LockShade").Owner().AddComponent<Image>();
+        shade.sprite = Art("pack_tile_" + index);
         shade.color = UiKit::SHADE;
         shade.raycastTarget = false;
         Image& lock =

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Takes the screenshots in docs/screenshots from the current build: a tour of every screen in
+# English, then the main menu, the pack choice and a level in German, Japanese and Arabic. Runs
+# the real SDL backend offscreen; needs no display.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+binary=$PWD/build/app/saguaro
+out=$PWD/docs/screenshots
+here=$PWD/tools/screenshots
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+mkdir -p "$out"
+
+shoot() { # script, subfolder, extra arguments...
+  local script=$1 folder=$2
+  shift 2
+  local data
+  data=$(mktemp -d)
+  mkdir -p "$out/$folder"
+  (cd "$out/$folder" && "$binary" --script "$here/$script" --data-dir "$data" --ads off "$@" >/dev/null)
+  rm -rf "$data"
+}
+
+shoot tour.txt . --language en
+for language in de ja ar; do
+  shoot language.txt "$language" --language "$language"
+done
+echo "screenshots in $out"
