@@ -1,5 +1,6 @@
 #include "app/GameProbe.h"
 
+#include "audio/AudioController.h"
 #include "board/CactusController.h"
 #include "board/Grid.h"
 #include "board/PipesController.h"
@@ -13,6 +14,7 @@
 #include "flow/UIStarGroup.h"
 #include "flow/UIStarGroupAnimated.h"
 #include "levels/LevelController.h"
+#include "localization/LanguageManager.h"
 #include "platform/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -182,6 +184,9 @@ std::string StateJson(Engine& engine) {
     auto* navigation = scene.FindFirst<MenuController>();
     state["menu"] = navigation ? json(MenuName(navigation->CurrentMenu())) : json(nullptr);
     state["timeScale"] = engine.GetTime().TimeScale();
+    state["volume"] = AudioController::Volume();
+    auto* language = scene.FindFirst<Localization::LanguageManager>();
+    state["languageFile"] = language ? json(language->languageTag) : json(nullptr);
 
     auto* levels = scene.FindFirst<LevelController>();
     const Level* level = levels ? levels->CurrentLevel() : nullptr;

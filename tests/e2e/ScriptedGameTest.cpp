@@ -157,3 +157,29 @@ TEST(ScriptedGame, AHouseAdvertCoversTheGameUntilClosed) {
     EXPECT_EQ(run.states[0]["buttons"], Names({"AdvertCloseButton"}));
     EXPECT_EQ(run.states[1]["buttons"], Names({"HomeButton", "LevelsButton", "NextButton"}));
 }
+
+TEST(ScriptedGame, TheSoundToggleSilencesTheGameAndIsRemembered) {
+    const auto data = FreshFolder("sound");
+    const auto run = Play("sound_off.txt", data);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 2u) << run.log;
+    EXPECT_GT(run.states[0]["volume"].get<float>(), 0.0f);
+    EXPECT_EQ(run.states[1]["volume"], 0.0);
+    const auto again = Play("main_menu.txt", data);
+    ASSERT_EQ(again.states.size(), 1u) << again.log;
+    EXPECT_EQ(again.states[0]["volume"], 0.0);
+}
+
+TEST(ScriptedGame, TheDeviceLanguageChoosesTheTexts) {
+    struct Case {
+        const char* language;
+        const char* file;
+    };
+    for (const Case& c : {Case{"en-US", ""}, Case{"de-DE", "_de"}, Case{"ja", "_ja"},
+                          Case{"ar", "_ar"}, Case{"zh-TW", "_cn_tr"}, Case{"sv-SE", ""}}) {
+        const auto run = Play("main_menu.txt", FreshFolder("language"),
+                              std::string("--ads off --language ") + c.language);
+        ASSERT_EQ(run.states.size(), 1u) << c.language << run.log;
+        EXPECT_EQ(run.states[0]["languageFile"], c.file) << c.language;
+    }
+}
