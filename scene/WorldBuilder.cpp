@@ -91,14 +91,15 @@ void BuildBoard(Scene& scene, const ResourceStore& art, World& world, SceneObjec
     auto& spray = water.AddComponent<ParticleEmitter>();
     spray.sprite = SceneArt::Load(art, "water_drop");
     spray.color = {0.55f, 0.82f, 1.0f, 0.95f};
-    spray.rate = 90;
-    spray.lifetime = 0.9f;
-    spray.speedMin = 4.2f;
-    spray.speedMax = 5.4f;
-    spray.angle = 70;
-    spray.spread = 22;
-    spray.sizeMin = 0.10f;
-    spray.sizeMax = 0.20f;
+    // A fountain: up out of the last pipe, arcing over the cactus and raining down on it.
+    spray.rate = 150;
+    spray.lifetime = 1.4f;
+    spray.speedMin = 6.0f;
+    spray.speedMax = 7.2f;
+    spray.angle = 74;
+    spray.spread = 18;
+    spray.sizeMin = 0.14f;
+    spray.sizeMax = 0.26f;
     spray.sortingOrder = ORDER_WATER;
     water.SetActive(false);
 
