@@ -1,24 +1,5 @@
 #include "flow/MovesLeftDisplay.h"
 
-#include "flow/PlaceholderText.h"
-#include "localization/LanguageManager.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
-
-using namespace platform;
-
-::LevelController* MovesLeftDisplay::LevelController() {
-    if (!m_levelController)
-        m_levelController.Reset(Engine::Current().GetScene().FindFirst<::LevelController>());
-    return m_levelController.Get();
-}
-
-Text* MovesLeftDisplay::Label() {
-    if (!m_text)
-        m_text.Reset(GetComponentInChildren<Text>());
-    return m_text.Get();
-}
-
 void MovesLeftDisplay::Awake() {
     if (::LevelController* controller = LevelController())
         controller->OnMovesCountModified.Subscribe(this, &MovesLeftDisplay::Set);
@@ -27,12 +8,4 @@ void MovesLeftDisplay::Awake() {
 void MovesLeftDisplay::OnEnable() {
     if (::LevelController* controller = LevelController())
         Set(controller->MovesLeft());
-}
-
-void MovesLeftDisplay::Set(int moves) {
-    // Looked up before the label is touched: a missing key leaves the old text standing.
-    std::string text = FlowText::FillPlaceholder(Localization::LanguageManager::Get(m_labelKey),
-                                                 m_indexKey, std::to_string(moves));
-    if (Text* label = Label())
-        label->text = std::move(text);
 }
