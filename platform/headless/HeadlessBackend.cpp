@@ -1,10 +1,8 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include "platform/core/Engine.h"
-#include "platform/data_folder.h"
 #include "platform/log.h"
-#include "platform/preferences.h"
-#include "platform/resources.h"
+#include "platform/stores.h"
 
 #include <png.h>
 
@@ -97,14 +95,7 @@ void HeadlessBackend::Install(Engine& engine) {
     engine.SetDevice(std::make_unique<HeadlessDevice>(m_options.language));
     engine.SetAds(std::make_unique<ScriptedAds>());
     engine.SetImages(std::make_unique<PngCodec>());
-    if (!m_options.content.empty())
-        engine.SetResources(std::make_unique<ResourceStore>(m_options.content));
-    if (!m_options.dataDir.empty()) {
-        std::filesystem::create_directories(m_options.dataDir);
-        DataFolder::Set(m_options.dataDir);
-        engine.SetPreferences(
-            std::make_unique<PreferenceStore>(m_options.dataDir / "preferences.sqlite3"));
-    }
+    InstallStores(engine, m_options.content, m_options.dataDir);
 }
 
 bool HeadlessBackend::PollEvents(Input& input) {

@@ -8,7 +8,7 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlScreen.h"
-#include "platform/sdl/Stores.h"
+#include "platform/stores.h"
 #include "platform/video.h"
 
 namespace platform::sdl {

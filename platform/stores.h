@@ -1,16 +1,14 @@
 #pragma once
-// The two stores every real run has, whatever draws it: the packaged resources and the
+// The two stores every run with folders has, whichever backend draws it: the packaged resources and the
 // preference database in the persistent data folder (which it also sets).
 #include <filesystem>
 
 namespace platform {
-class Engine;
-}
 
-namespace platform::sdl {
+class Engine;
 
 // An empty `content` installs no resource store, an empty `dataDir` no preference store.
 void InstallStores(Engine& engine, const std::filesystem::path& content,
                    const std::filesystem::path& dataDir);
 
-} // namespace platform::sdl
+} // namespace platform

@@ -1,11 +1,11 @@
-#include "platform/sdl/Stores.h"
+#include "platform/stores.h"
 
 #include "platform/core/Engine.h"
 #include "platform/data_folder.h"
 #include "platform/preferences.h"
 #include "platform/resources.h"
 
-namespace platform::sdl {
+namespace platform {
 
 void InstallStores(Engine& engine, const std::filesystem::path& content,
                    const std::filesystem::path& dataDir) {
@@ -18,4 +18,4 @@ void InstallStores(Engine& engine, const std::filesystem::path& content,
     }
 }
 
-} // namespace platform::sdl
+} // namespace platform
