@@ -1,6 +1,6 @@
 #pragma once
-// The two stores every run with folders has, whichever backend draws it: the packaged resources and the
-// preference database in the persistent data folder (which it also sets).
+// The two stores every run with folders has, whichever backend draws it: the packaged resources and
+// the preference database in the persistent data folder (which it also sets).
 #include <filesystem>
 
 namespace platform {

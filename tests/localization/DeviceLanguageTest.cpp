@@ -81,11 +81,12 @@ TEST(TextCase, FollowsTheCulture) {
         {"title case keeps all-capitals words", ToTitle, "the USA and OK, friends", "en",
          "The USA And OK, Friends"},
         {"title case Turkish", ToTitle, "ilk bölüm", "tr", "İlk Bölüm"},
-        {"title case leaves caseless scripts", ToTitle, "选择关卡 play", "zh-Hans", "选择关卡 Play"},
+        {"title case leaves caseless scripts", ToTitle, "选择关卡 play", "zh-Hans",
+         "选择关卡 Play"},
         {"upper first only the first", UpperFirst, "main MENU", "en", "Main MENU"},
         {"upper first Turkish", UpperFirst, "ilk", "tr", "İlk"},
-        {"upper first keeps a combining accent with its letter", UpperFirst, "e\xCC\x81t\xC3\xA9", "fr",
-         "E\xCC\x81t\xC3\xA9"},
+        {"upper first keeps a combining accent with its letter", UpperFirst, "e\xCC\x81t\xC3\xA9",
+         "fr", "E\xCC\x81t\xC3\xA9"},
         {"upper first of nothing", UpperFirst, "", "en", ""},
     };
     for (const CaseRow& row : rows)

@@ -23,7 +23,9 @@ struct FormatCase {
 
 class LanguageFileFormat : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(LanguageFileFormat, ReadsAsExpected) { EXPECT_EQ(Read(GetParam().text), GetParam().expected); }
+TEST_P(LanguageFileFormat, ReadsAsExpected) {
+    EXPECT_EQ(Read(GetParam().text), GetParam().expected);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LanguageFileFormat,
@@ -33,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"empty_key", "=x\n", {{"", "x"}}},
         FormatCase{"escape_becomes_line_feed", "two=one\\ntwo\\\\n\n", {{"two", "one\ntwo\\\n"}}},
         FormatCase{"backslash_without_n_stays", "path=a\\b\\\n", {{"path", "a\\b\\"}}},
-        FormatCase{"hash_at_start_is_comment", "#note=x\nkey=v # not a comment\n", {{"key", "v # not a comment"}}},
+        FormatCase{"hash_at_start_is_comment",
+                   "#note=x\nkey=v # not a comment\n",
+                   {{"key", "v # not a comment"}}},
         FormatCase{"hash_after_blank_is_a_key", " #note=x\n", {{" #note", "x"}}},
         FormatCase{"crlf_reads_like_lf", "a=1\r\nb=2\r\n", {{"a", "1"}, {"b", "2"}}},
         FormatCase{"lone_cr_is_no_break", "a=1\rb=2\nc=3", {{"a", "1\rb=2"}, {"c", "3"}}},

@@ -120,8 +120,10 @@ TEST_F(LocalizationFixture, LookupsFailWithTheirMessages) {
 
 TEST_F(LocalizationFixture, MissingFileLeavesAnEmptyTable) {
     platform::LogCapture log;
-    LanguageManager& m = MakeManager([](LanguageManager& m) { m.defaultLanguage = SystemLanguage::Japanese; });
-    EXPECT_TRUE(log.Contains("error: Missing language: _ja")) << ::testing::PrintToString(log.Lines());
+    LanguageManager& m =
+        MakeManager([](LanguageManager& m) { m.defaultLanguage = SystemLanguage::Japanese; });
+    EXPECT_TRUE(log.Contains("error: Missing language: _ja"))
+        << ::testing::PrintToString(log.Lines());
     EXPECT_TRUE(m.fields.empty());
     EXPECT_THROW(LanguageManager::Get("play"), Ex::NoKeyFound);
 }
@@ -132,8 +134,9 @@ TEST_F(LocalizationFixture, LanguageWithoutATagEndsTheStartUp) {
     LanguageManager& m = MakeManager([](LanguageManager& m) {
         m.supportedLanguages = {SystemLanguage::English, SystemLanguage::Swedish};
     });
-    EXPECT_TRUE(log.Contains("error: Missing language: Swedish. Consider adding it to the languages "
-                             "dictionary in LanguageManagerUtilities"))
+    EXPECT_TRUE(
+        log.Contains("error: Missing language: Swedish. Consider adding it to the languages "
+                     "dictionary in LanguageManagerUtilities"))
         << ::testing::PrintToString(log.Lines());
     EXPECT_TRUE(m.fields.empty());
 }
@@ -161,8 +164,9 @@ TEST(LanguagePairTable, TagsOfTheShippedLanguagesAndTheMissingOnes) {
         LanguagePair::GetTag(SystemLanguage::Hindi);
         FAIL();
     } catch (const Ex::LanguageFileMissing& e) {
-        EXPECT_STREQ(e.what(), "Missing language: Hindi. Consider adding it to the languages dictionary in "
-                               "LanguageManagerUtilities");
+        EXPECT_STREQ(e.what(),
+                     "Missing language: Hindi. Consider adding it to the languages dictionary in "
+                     "LanguageManagerUtilities");
     }
 }
 
@@ -174,7 +178,8 @@ TEST(LanguagePairTableDeathTest, WarnsOnceAtFirstUse) {
             platform::LogCapture log;
             LanguagePair::GetTag(SystemLanguage::German);
             LanguagePair::GetTag(SystemLanguage::French);
-            std::size_t warnings = log.Count("warning: LANGUAGE MANAGER: Some languages tags are not added");
+            std::size_t warnings =
+                log.Count("warning: LANGUAGE MANAGER: Some languages tags are not added");
             std::exit(warnings == 1 && log.Lines().size() == 1 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -242,10 +247,12 @@ TEST_F(LocalizationFixture, FontFollowsTheLoadedFile) {
         m.defaultFont = platform::Font{"DejaVu Sans", true};
     });
     const std::pair<SystemLanguage, const char*> cases[] = {
-        {SystemLanguage::Japanese, "Noto Sans CJK JP"},   {SystemLanguage::Korean, "Noto Sans CJK KR"},
+        {SystemLanguage::Japanese, "Noto Sans CJK JP"},
+        {SystemLanguage::Korean, "Noto Sans CJK KR"},
         {SystemLanguage::ChineseSimplified, "Noto Sans CJK SC"},
         {SystemLanguage::ChineseTraditional, "Noto Sans CJK TC"},
-        {SystemLanguage::Chinese, "Noto Sans CJK TC"},   {SystemLanguage::Arabic, "Noto Sans Arabic"},
+        {SystemLanguage::Chinese, "Noto Sans CJK TC"},
+        {SystemLanguage::Arabic, "Noto Sans Arabic"},
         {SystemLanguage::German, "DejaVu Sans"},
     };
     for (const auto& [language, family] : cases) {
@@ -255,7 +262,8 @@ TEST_F(LocalizationFixture, FontFollowsTheLoadedFile) {
     EXPECT_TRUE(LanguageManager::GetFont().bold); // the scene's default font, as given
 
     // The first matching category wins.
-    m.specialFonts.insert(m.specialFonts.begin(), {platform::Font{"Droid Sans Fallback"}, {SystemLanguage::German}});
+    m.specialFonts.insert(m.specialFonts.begin(),
+                          {platform::Font{"Droid Sans Fallback"}, {SystemLanguage::German}});
     EXPECT_EQ(LanguageManager::GetFont().family, "Droid Sans Fallback");
 }
 

@@ -47,16 +47,21 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
     }
     // A small language file whose "hello" text names the file, so tests can see which loaded.
-    void WriteLanguage(const std::string& tag) { WriteText("Languages/values" + tag, "hello=" + tag + "\n"); }
+    void WriteLanguage(const std::string& tag) {
+        WriteText("Languages/values" + tag, "hello=" + tag + "\n");
+    }
 
-    void SetDeviceLanguage(const std::string& tag) { platform::headless::Device(engine).SetLanguageTag(tag); }
+    void SetDeviceLanguage(const std::string& tag) {
+        platform::headless::Device(engine).SetLanguageTag(tag);
+    }
 
     // Adds a manager on its own root object; `configure` runs before it wakes.
     Localization::LanguageManager&
     MakeManager(const std::function<void(Localization::LanguageManager&)>& configure = {}) {
         platform::Scene& s = engine.GetScene();
         s.BeginBuild();
-        auto& manager = s.CreateObject("Language Manager").AddComponent<Localization::LanguageManager>();
+        auto& manager =
+            s.CreateObject("Language Manager").AddComponent<Localization::LanguageManager>();
         if (configure)
             configure(manager);
         s.EndBuild();
