@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 
 #include <exception>
+#include <tuple>
 
 using platform::Image;
 using platform::RectTransform;
@@ -95,6 +96,17 @@ void HouseAds::Show() {
     art.raycastTarget = false;
     if (!art.sprite)
         picture.SetActive(false);
+
+    // Dark bands under the texts keep them readable over the bright art.
+    for (const auto& [anchor, y, height] :
+         {std::tuple{platform::Vector2{0.5f, 1}, -110.0f, 150.0f},
+          std::tuple{platform::Vector2{0.5f, 0}, 150.0f, 110.0f}}) {
+        SceneObject& band = scene.CreateObject("Band", &root);
+        Place(band, anchor, {0, y}, {1600, height});
+        auto& shade = band.AddComponent<Image>();
+        shade.color = {0.24f, 0.14f, 0.07f, 0.6f};
+        shade.raycastTarget = false;
+    }
 
     SceneObject& title = scene.CreateObject("Title", &root);
     Place(title, {0.5f, 1}, {0, -110}, {1300, 120});

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/screenshots from the current build: a tour of every screen in
-# English, then the main menu, the pack choice and a level in German, Japanese and Arabic. Runs
+# English and the house advert, then the main menu, the pack choice and a level in German, Japanese and Arabic. Runs
 # the real SDL backend offscreen; needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -16,12 +16,13 @@ shoot() { # script, subfolder, extra arguments...
   local data
   data=$(mktemp -d)
   mkdir -p "$out/$folder"
-  (cd "$out/$folder" && "$binary" --script "$here/$script" --data-dir "$data" --ads off "$@" >/dev/null)
+  (cd "$out/$folder" && "$binary" --script "$here/$script" --data-dir "$data" "$@" >/dev/null)
   rm -rf "$data"
 }
 
-shoot tour.txt . --language en
+shoot tour.txt . --language en --ads off
+shoot advert.txt . --language en --ads house
 for language in de ja ar; do
-  shoot language.txt "$language" --language "$language"
+  shoot language.txt "$language" --language "$language" --ads off
 done
 echo "screenshots in $out"
