@@ -27,14 +27,32 @@ struct RunResult {
     }
 };
 
-inline fs::path FreshFolder(const std::string& what) {
+// A folder of its own for one run (its data folder and screenshots), removed afterwards.
+class TempFolder {
+public:
+    explicit TempFolder(fs::path path) : m_path(std::move(path)) {}
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    operator const fs::path&() const { return m_path; }
+    fs::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    fs::path m_path;
+};
+
+inline TempFolder FreshFolder(const std::string& what) {
     static std::atomic<int> counter{0};
     fs::path dir =
         fs::temp_directory_path() / ("saguaro-e2e-" + what + "-" + std::to_string(::getpid()) +
                                      "-" + std::to_string(counter++));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    return dir;
+    return TempFolder(dir);
 }
 
 inline std::string Quote(const std::string& s) {

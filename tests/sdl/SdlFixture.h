@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,9 +43,12 @@ class SdlFixture : public ::testing::Test {
 protected:
     SdlFixture() {
         UseOffscreenDrivers();
+        // A parameterised test's name holds a slash; the folder must stay one level deep so
+        // that removing it leaves nothing behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
         folder = std::filesystem::temp_directory_path() /
-                 ("saguaro-sdl-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("saguaro-sdl-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::create_directories(folder);
         sdl::Options options;
         options.window = {1280, 720};
