@@ -155,11 +155,29 @@ void SdlBackend::Handle(const SDL_Event& e, Input& input) {
     }
 }
 
+bool SdlBackend::IsPrimaryRelease(const SDL_Event& e) const {
+    if (e.type == SDL_MOUSEBUTTONUP)
+        return e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+               !m_touching;
+    return e.type == SDL_FINGERUP && m_touching && e.tfinger.fingerId == m_finger;
+}
+
 bool SdlBackend::PollEvents(Input& input) {
     input.BeginFrame();
+    if (m_deferredRelease) {
+        Handle(*m_deferredRelease, input);
+        m_deferredRelease.reset();
+    }
     SDL_Event e;
-    while (!m_quit && SDL_PollEvent(&e))
+    while (!m_quit && SDL_PollEvent(&e)) {
+        // A quick tap can press and release within one frame; the game would then never see
+        // the pointer held. The release, and whatever follows it, waits for the next frame.
+        if (input.pointerPressed && IsPrimaryRelease(e)) {
+            m_deferredRelease = std::make_unique<SDL_Event>(e);
+            break;
+        }
         Handle(e, input);
+    }
     // In the background the system may take the drawing context away at any moment: draw
     // nothing and sleep on the event queue until the app comes back.
     while (m_background && !m_quit && SDL_WaitEvent(&e))

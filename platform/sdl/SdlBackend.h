@@ -47,6 +47,7 @@ public:
 
 private:
     void Handle(const SDL_Event& event, Input& input);
+    bool IsPrimaryRelease(const SDL_Event& event) const;
     void EnterBackground(bool background);
     Vector2 ToPixels(float x, float y) const;
 
@@ -55,6 +56,7 @@ private:
     std::shared_ptr<SdlScreen> m_screen;
     std::shared_ptr<AudioDevice> m_audio; // shared with the engine's facility
     FrameClock m_clock;
+    std::unique_ptr<SDL_Event> m_deferredRelease; // a release that came in its press's frame
     bool m_quit = false;
     bool m_background = false;
     bool m_touching = false;   // the primary pointer is a finger

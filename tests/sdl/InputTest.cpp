@@ -67,6 +67,27 @@ TEST_F(InputTest, TheLeftMouseButtonIsThePrimaryPointer) {
     EXPECT_EQ(input().pointerPosition, Vector2(130, 70));
 }
 
+TEST_F(InputTest, AReleaseInTheFrameOfItsPressWaitsForTheNextOne) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (const bool touch : {false, true}) {
+        if (touch) {
+            Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+            Finger(SDL_FINGERUP, 3, 0.5f, 0.5f);
+        } else {
+            Mouse(SDL_MOUSEBUTTONDOWN, 100, 50);
+            Mouse(SDL_MOUSEBUTTONUP, 100, 50);
+        }
+        ASSERT_TRUE(Poll());
+        EXPECT_TRUE(input().pointerPressed) << "touch " << touch;
+        EXPECT_TRUE(input().pointerHeld) << "the tap is seen held for a frame; touch " << touch;
+        EXPECT_FALSE(input().pointerReleased) << "touch " << touch;
+        ASSERT_TRUE(Poll());
+        EXPECT_TRUE(input().pointerReleased) << "touch " << touch;
+        EXPECT_FALSE(input().pointerHeld) << "touch " << touch;
+    }
+}
+
 TEST_F(InputTest, TheFirstTouchPointsAndOtherFingersDoNot) {
     Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f);
     Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
