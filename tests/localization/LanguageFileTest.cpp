@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 
 using Localization::LanguageFile;
 
@@ -64,6 +65,30 @@ TEST(LanguageFile, DuplicateKeyStopsAtSecondOccurrenceKeepingWhatCameBefore) {
 TEST(LanguageFile, KeysDifferingOnlyByTrailingBlankAreDistinct) {
     // "a " and "a" are two keys, not a duplicate.
     EXPECT_EQ(Read("a =1\na=2\n").size(), 2u);
+}
+
+TEST(LanguageFile, RandomTextReadsIntoWellFormedEntriesOrStopsAtADuplicate) {
+    constexpr unsigned SEED = 20261222;
+    SCOPED_TRACE("seed " + std::to_string(SEED));
+    std::mt19937 random(SEED);
+    const std::string alphabet = "ab=\\n\r\n# \xc3\xa9";
+    std::uniform_int_distribution<int> pick(0, int(alphabet.size()) - 1), length(0, 80);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text(std::size_t(length(random)), ' ');
+        for (char& c : text)
+            c = alphabet[std::size_t(pick(random))];
+        LanguageFile::Table table;
+        try {
+            LanguageFile::Read(text, table);
+        } catch (const LanguageFile::DuplicateKey& e) {
+            EXPECT_TRUE(table.count(e.Key())) << "the repeated key was read before";
+        }
+        for (const auto& [key, value] : table) {
+            EXPECT_EQ(key.find('='), std::string::npos) << "round " << round;
+            EXPECT_EQ(key.find('\n'), std::string::npos) << "round " << round;
+            EXPECT_FALSE(!key.empty() && key.front() == '#') << "a comment became a key";
+        }
+    }
 }
 
 } // namespace
