@@ -13,10 +13,16 @@ float CameraAspectFitter::SizeForAspect(float aspect) const {
     return StandardSize + (UltraWideSize - StandardSize) * t;
 }
 
-void CameraAspectFitter::Start() {
-    if (!camera)
-        return;
+void CameraAspectFitter::Fit() {
     const Vector2Int screen = GetEngine().GetVideo().ScreenSize();
+    m_fittedScreen = screen;
+    if (!camera || screen.x <= 0 || screen.y <= 0)
+        return;
     camera->orthographicSize =
         SizeForAspect(static_cast<float>(screen.x) / static_cast<float>(screen.y));
+}
+
+void CameraAspectFitter::Update() {
+    if (GetEngine().GetVideo().ScreenSize() != m_fittedScreen)
+        Fit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Blends the camera's view size between one for 4:3 (and narrower) screens and one for 16:9
-// (and wider) screens, once, when it first runs.
+// (and wider) screens, when it first runs and again whenever the screen changes shape (a
+// desktop window resized, a phone turned).
 #include "platform/Camera.h"
 #include "platform/core/Component.h"
 
@@ -15,5 +16,10 @@ public:
     float SizeForAspect(float aspect) const;
 
 protected:
-    void Start() override;
+    void Start() override { Fit(); }
+    void Update() override;
+
+private:
+    void Fit();
+    platform::Vector2Int m_fittedScreen{0, 0};
 };

@@ -220,6 +220,25 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitting,
                                            AspectCase{{900, 1600}, 5, 0.31640625f},   // portrait
                                            AspectCase{{3200, 900}, 4, 2}));
 
+TEST_F(Presentation, TheCameraIsFittedAgainWhenTheScreenChangesShape) {
+    Camera* camera = nullptr;
+    Build("Camera", [&](SceneObject& o) {
+        camera = &o.AddComponent<Camera>();
+        auto& fitter = o.AddComponent<CameraAspectFitter>();
+        fitter.camera = camera;
+        fitter.StandardSize = 5;
+        fitter.UltraWideSize = 4;
+    });
+    Frames(1);
+    EXPECT_NEAR(camera->orthographicSize, 4, 1e-4f);
+    headless::Video(engine).SetScreenSize({1024, 768}); // the window made 4:3
+    Frames(1);
+    EXPECT_NEAR(camera->orthographicSize, 5, 1e-4f);
+    camera->orthographicSize = 7; // a steady screen leaves the camera alone
+    Frames(2);
+    EXPECT_NEAR(camera->orthographicSize, 7, 1e-4f);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Small behaviours
 
