@@ -1,5 +1,6 @@
 #include "localization/TranslatedLabel.h"
 
+#include "localization/LanguageManager.h"
 #include "platform/core/SceneObject.h"
 
 #include <stdexcept>
@@ -27,6 +28,16 @@ std::string TranslatedLabel::ReplaceAll(const std::string& value, std::string_vi
     }
     out.append(value, start, std::string::npos);
     return out;
+}
+
+std::string TranslatedLabel::TextOr(const std::string& key, const std::string& fallback) {
+    if (LanguageManager::Instance()) {
+        try {
+            return LanguageManager::Get(key);
+        } catch (const std::exception&) {
+        }
+    }
+    return fallback;
 }
 
 } // namespace Localization

@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "localization/LanguageManager.h"
+#include "localization/TranslatedLabel.h"
 #include "platform/ads.h"
 #include "platform/core/Engine.h"
 #include "platform/resources.h"
@@ -30,17 +31,6 @@ platform::Sprite LoadSprite(const std::string& path) {
     } catch (const std::exception&) {
         return nullptr;
     }
-}
-
-// Texts in the player's language when a language manager is up; our English otherwise.
-std::string Translated(const std::string& key, const std::string& fallback) {
-    if (Localization::LanguageManager::Instance()) {
-        try {
-            return Localization::LanguageManager::Get(key);
-        } catch (const std::exception&) {
-        }
-    }
-    return fallback;
 }
 
 platform::Font LabelFont(bool bold) {
@@ -176,7 +166,8 @@ platform::Template PopupTemplates::Default(PopupType type) {
 
 void PopupTemplates::BuildMessage(SceneObject& root) {
     Parts parts = Body(root);
-    auto& ok = WideButton(root, "OkButton", {0, 40}, Translated("ok", "OK"));
+    auto& ok =
+        WideButton(root, "OkButton", {0, 40}, Localization::TranslatedLabel::TextOr("ok", "OK"));
     auto& close = CloseButton(root);
     auto& popup = root.AddComponent<PopupMessagePositiveAction>();
     Holders(popup, parts);
@@ -191,7 +182,8 @@ void PopupTemplates::BuildMessageIcon(SceneObject& root) {
     auto& image = icon.AddComponent<Image>();
     image.preserveAspect = true;
     image.raycastTarget = false;
-    auto& ok = WideButton(root, "OkButton", {0, 40}, Translated("ok", "OK"));
+    auto& ok =
+        WideButton(root, "OkButton", {0, 40}, Localization::TranslatedLabel::TextOr("ok", "OK"));
     auto& close = CloseButton(root);
     auto& popup = root.AddComponent<PopupMessagePositiveAction>();
     Holders(popup, parts);
@@ -202,7 +194,8 @@ void PopupTemplates::BuildMessageIcon(SceneObject& root) {
 
 void PopupTemplates::BuildMessageTutorial(SceneObject& root) {
     Parts parts = Body(root);
-    auto& ok = WideButton(root, "OkButton", {0, 40}, Translated("ok", "OK"));
+    auto& ok =
+        WideButton(root, "OkButton", {0, 40}, Localization::TranslatedLabel::TextOr("ok", "OK"));
     auto& close = CloseButton(root);
     auto& popup = root.AddComponent<PopupMessagePositiveNegativeAction>();
     Holders(popup, parts);
@@ -212,8 +205,10 @@ void PopupTemplates::BuildMessageTutorial(SceneObject& root) {
 
 void PopupTemplates::BuildMessageAd(SceneObject& root) {
     Parts parts = Body(root);
-    auto& ok = WideButton(root, "OkButton", {-180, 40}, Translated("ok", "OK"));
-    auto& ad = WideButton(root, "AdButton", {180, 40}, Translated("advert_button", "Watch advert"));
+    auto& ok =
+        WideButton(root, "OkButton", {-180, 40}, Localization::TranslatedLabel::TextOr("ok", "OK"));
+    auto& ad = WideButton(root, "AdButton", {180, 40},
+                          Localization::TranslatedLabel::TextOr("advert_button", "Watch advert"));
     auto& close = CloseButton(root);
     auto& popup = root.AddComponent<PopupAd>();
     Holders(popup, parts);

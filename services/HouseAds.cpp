@@ -1,6 +1,7 @@
 #include "services/HouseAds.h"
 
 #include "localization/LanguageManager.h"
+#include "localization/TranslatedLabel.h"
 #include "platform/core/Engine.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -21,16 +22,6 @@ platform::Sprite LoadSprite(platform::Engine& engine, const std::string& path) {
     } catch (const std::exception&) {
         return nullptr; // the card still works as plain colour and text
     }
-}
-
-std::string Translated(const std::string& key, const std::string& fallback) {
-    if (Localization::LanguageManager::Instance()) {
-        try {
-            return Localization::LanguageManager::Get(key);
-        } catch (const std::exception&) {
-        }
-    }
-    return fallback;
 }
 
 RectTransform& Place(SceneObject& object, platform::Vector2 anchor, platform::Vector2 position,
@@ -110,11 +101,14 @@ void HouseAds::Show() {
 
     SceneObject& title = scene.CreateObject("Title", &root);
     Place(title, {0.5f, 1}, {0, -110}, {1300, 120});
-    Caption(title, Translated("advert_title", "Coming soon"), 84, true);
+    Caption(title, Localization::TranslatedLabel::TextOr("advert_title", "Coming soon"), 84, true);
 
     SceneObject& message = scene.CreateObject("Message", &root);
     Place(message, {0.5f, 0}, {0, 150}, {1300, 140});
-    Caption(message, Translated("advert_message", "New desert packs are on their way!"), 52, false);
+    Caption(message,
+            Localization::TranslatedLabel::TextOr("advert_message",
+                                                  "New desert packs are on their way!"),
+            52, false);
 
     SceneObject& close = scene.CreateObject("AdvertCloseButton", &root);
     Place(close, {1, 1}, {-90, -90}, {120, 120});
