@@ -44,6 +44,18 @@ protected:
         scene().EndBuild();
         return o;
     }
+    // A camera with a fitter: view size 5 at 4:3 and narrower, 4 at 16:9 and wider.
+    Camera* FittedCamera() {
+        Camera* camera = nullptr;
+        Build("Camera", [&](SceneObject& o) {
+            camera = &o.AddComponent<Camera>();
+            auto& fitter = o.AddComponent<CameraAspectFitter>();
+            fitter.camera = camera;
+            fitter.StandardSize = 5;
+            fitter.UltraWideSize = 4;
+        });
+        return camera;
+    }
 
     Engine engine;
     Runner* runner = nullptr;
@@ -193,14 +205,7 @@ protected:
 };
 
 TEST_P(ScreenFitting, CameraAndBackgroundFollowTheAspect) {
-    Camera* camera = nullptr;
-    Build("Camera", [&](SceneObject& o) {
-        camera = &o.AddComponent<Camera>();
-        auto& fitter = o.AddComponent<CameraAspectFitter>();
-        fitter.camera = camera;
-        fitter.StandardSize = 5;
-        fitter.UltraWideSize = 4;
-    });
+    Camera* camera = FittedCamera();
     SceneObject& background = Build("Background", [](SceneObject& o) {
         auto& scaler = o.AddComponent<BackgroundScaler>();
         scaler.referenceResolution = {1600, 900};
@@ -221,14 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenFitting,
                                            AspectCase{{3200, 900}, 4, 2}));
 
 TEST_F(Presentation, TheCameraIsFittedAgainWhenTheScreenChangesShape) {
-    Camera* camera = nullptr;
-    Build("Camera", [&](SceneObject& o) {
-        camera = &o.AddComponent<Camera>();
-        auto& fitter = o.AddComponent<CameraAspectFitter>();
-        fitter.camera = camera;
-        fitter.StandardSize = 5;
-        fitter.UltraWideSize = 4;
-    });
+    Camera* camera = FittedCamera();
     Frames(1);
     EXPECT_NEAR(camera->orthographicSize, 4, 1e-4f);
     headless::Video(engine).SetScreenSize({1024, 768}); // the window made 4:3
