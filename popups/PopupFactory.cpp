@@ -103,7 +103,8 @@ Popup* PopupFactory::DisplayPopup(PopupInfo info) {
     return DisplayPopup(*popup, std::move(info));
 }
 
-Popup* PopupFactory::DisplayPopup(Popup& popup, PopupInfo info) {
+void PopupFactory::Prepare(Popup& popup, PopupInfo& info) {
+    // The popup's own hiding takes it off the factory's books.
     platform::Ref<Popup> shown(popup);
     info.onHidden.Subscribe(*this, [this, shown](Popup&) {
         if (Popup* p = shown.Get())
@@ -111,7 +112,11 @@ Popup* PopupFactory::DisplayPopup(Popup& popup, PopupInfo info) {
     });
     popup.Set(info);
     DisableOtherInput(popup);
-    m_popupsDisplayed.push_back(shown);
+}
+
+Popup* PopupFactory::DisplayPopup(Popup& popup, PopupInfo info) {
+    Prepare(popup, info);
+    m_popupsDisplayed.emplace_back(popup);
     popup.Show();
     OnPopupCreated.Invoke(popup);
     return &popup;
@@ -119,13 +124,7 @@ Popup* PopupFactory::DisplayPopup(Popup& popup, PopupInfo info) {
 
 void PopupFactory::DisplayPopupSimple(Popup& popup, PopupInfo info) {
     m_popupDisplayed = true;
-    platform::Ref<Popup> shown(popup);
-    info.onHidden.Subscribe(*this, [this, shown](Popup&) {
-        if (Popup* p = shown.Get())
-            HidePopup(*p);
-    });
-    popup.Set(info);
-    DisableOtherInput(popup);
+    Prepare(popup, info);
     popup.Show();
 }
 

@@ -69,6 +69,8 @@ protected:
 
 private:
     const platform::Template& TemplateOf(PopupType type) const;
+    // Fills the popup from its info, ties its hiding to the factory and blocks other input.
+    void Prepare(Popup& popup, PopupInfo& info);
     platform::SceneObject& Clone(PopupType type);
 
     static platform::Ref<PopupFactory> m_instance;
