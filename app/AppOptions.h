@@ -1,6 +1,6 @@
 #pragma once
 // The command line: which backend, which folders, which language and adverts.
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 #include <filesystem>
 #include <optional>

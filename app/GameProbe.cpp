@@ -16,11 +16,11 @@
 #include "levels/LevelController.h"
 #include "localization/LanguageManager.h"
 #include "platform/Camera.h"
+#include "platform/Video.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui.h"
-#include "platform/video.h"
 #include "popups/Popup.h"
 #include "popups/PopupFactory.h"
 

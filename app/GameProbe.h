@@ -1,7 +1,7 @@
 #pragma once
 // What a script may ask about the running game, read off the real components every time:
 // where a board cell or a button is on the screen, and the `state` line.
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 #include <optional>
 #include <string>

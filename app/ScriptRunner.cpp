@@ -1,10 +1,10 @@
 #include "app/ScriptRunner.h"
 
 #include "app/GameProbe.h"
-#include "platform/backend.h"
+#include "platform/Backend.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/log.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "app/Startup.h"
 
-#include "platform/backend.h"
+#include "platform/Backend.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/log.h"
 #include "platform/sdl/SdlBackend.h"
 #include "services/HouseAds.h"
 #include "services/NoAds.h"

@@ -4,9 +4,9 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/Startup.h"
-#include "platform/backend.h"
+#include "platform/Backend.h"
 #include "platform/core/Engine.h"
-#include "platform/log.h"
+#include "platform/core/Log.h"
 #include "scene/GameScene.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "audio/AudioController.h"
 
 #include "platform/core/Engine.h"
-#include "platform/log.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 

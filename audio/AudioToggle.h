@@ -1,8 +1,8 @@
 #pragma once
 // The sound on/off button of the menus. The choice lives only in the preference store, as
 // "setting_audio_off" (0 = sound on), and is applied as the global volume.
+#include "platform/SpriteAsset.h"
 #include "platform/core/Component.h"
-#include "platform/sprite.h"
 #include "platform/ui.h"
 
 #include <string>

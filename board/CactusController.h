@@ -3,10 +3,10 @@
 // level starts, withering as moves run out, and reviving to full health once the water
 // reaches it, after which it reports that it is done.
 #include "platform/AnimationPlayer.h"
+#include "platform/SpriteAsset.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/sprite.h"
 
 #include <vector>
 

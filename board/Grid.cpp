@@ -1,7 +1,7 @@
 #include "board/Grid.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // counts; its rotation and scale play no part.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 namespace Corvane {
 

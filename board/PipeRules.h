@@ -2,7 +2,7 @@
 // The board's rules on their own: how open sides turn, where water leaves a piece and the
 // walk from the start cell. The pipe board and the level tool share these, so a level that the
 // tool proves solvable is solvable in the game.
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 #include <array>
 #include <functional>

@@ -3,9 +3,9 @@
 #include "board/PipeFill.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/log.h"
 
 #include <cmath>
 #include <set>

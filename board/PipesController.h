@@ -7,9 +7,9 @@
 #include "board/PipeRules.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/SpriteAsset.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/sprite.h"
 #include "presentation/Utils.h"
 
 #include <array>

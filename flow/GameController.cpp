@@ -2,10 +2,10 @@
 
 #include "audio/AudioController.h"
 #include "levels/GameStats.h"
-#include "platform/ads.h"
+#include "platform/AdProvider.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/log.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A row of stars: the first `count` show the earned picture, the rest the empty one.
+#include "platform/SpriteAsset.h"
 #include "platform/core/Component.h"
-#include "platform/sprite.h"
 #include "platform/ui.h"
 
 #include <vector>

@@ -4,9 +4,9 @@
 #include "levels/LevelController.h"
 #define SAGUARO_HAS_LEVEL_CONTROLLER 1
 #endif
+#include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/resources.h"
 
 #include <algorithm>
 #include <charconv>

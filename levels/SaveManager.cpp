@@ -1,9 +1,9 @@
 #include "levels/SaveManager.h"
 
+#include "platform/DataFolder.h"
+#include "platform/PreferenceStore.h"
 #include "platform/core/Engine.h"
-#include "platform/data_folder.h"
-#include "platform/log.h"
-#include "platform/preferences.h"
+#include "platform/core/Log.h"
 
 #include <filesystem>
 #include <fstream>

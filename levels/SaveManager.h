@@ -5,8 +5,8 @@
 //
 // INT_OFFSET and _encodeValue are part of the save format (docs/save-format.md): changing
 // either makes every stored value read back wrong.
-#include "platform/images.h"
-#include "platform/sprite.h"
+#include "platform/ImageCodec.h"
+#include "platform/SpriteAsset.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // A font and the languages that read best in it; the language manager keeps a list of these.
-#include "platform/language.h"
+#include "platform/Language.h"
 #include "platform/ui.h"
 
 #include <vector>

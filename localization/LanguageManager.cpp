@@ -3,10 +3,10 @@
 #include "localization/Exceptions.h"
 #include "localization/LanguageFile.h"
 #include "localization/LanguageManagerUtilities.h"
+#include "platform/Device.h"
+#include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/device.h"
-#include "platform/resources.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "localization/LanguageManagerUtilities.h"
 
 #include "localization/Exceptions.h"
-#include "platform/log.h"
+#include "platform/core/Log.h"
 
 #include <utility>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "localization/TextFormatting.h"
 
-#include "platform/text_case.h"
+#include "platform/TextCase.h"
 
 namespace Localization {
 

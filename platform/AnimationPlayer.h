@@ -3,8 +3,8 @@
 // the first is the entry state. Clips drive the first SpriteRenderer on the object or its
 // children (picture frames, colour alpha) and the object's scale and z rotation, each track
 // optional. Time advances with the scaled frame time times `speed` while the player is enabled.
+#include "platform/SpriteAsset.h"
 #include "platform/core/Component.h"
-#include "platform/sprite.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/AudioChannel.h"
 
-#include "platform/audio.h"
+#include "platform/AudioDevice.h"
 #include "platform/core/Engine.h"
 
 #include <algorithm>

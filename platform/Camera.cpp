@@ -1,8 +1,8 @@
 #include "platform/Camera.h"
 
+#include "platform/Video.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/video.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 // The orthographic camera that shows the world: `orthographicSize` is half the visible height
 // in world units; screen pixels have y down, the world has y up.
 #include "platform/core/Component.h"
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 namespace platform {
 

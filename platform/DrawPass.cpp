@@ -1,10 +1,10 @@
 #include "platform/Camera.h"
+#include "platform/DrawList.h"
 #include "platform/DrawPassUi.h"
 #include "platform/Mesh.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/core/Scene.h"
-#include "platform/draw_list.h"
 
 #include <algorithm>
 #include <cmath>

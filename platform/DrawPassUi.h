@@ -1,6 +1,6 @@
 #pragma once
 // The interface half of the draw pass; BuildDrawList calls it after the world.
-#include "platform/draw_list.h"
+#include "platform/DrawList.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/language.h"
+#include "platform/Language.h"
 
 #include <algorithm>
 #include <array>

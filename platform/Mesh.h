@@ -1,8 +1,8 @@
 #pragma once
 // A triangle mesh in the object's local space, held by a MeshFilter and drawn by the
 // MeshRenderer beside it with its own copy of a material.
+#include "platform/SpriteAsset.h"
 #include "platform/core/Component.h"
-#include "platform/sprite.h"
 
 #include <memory>
 #include <string>

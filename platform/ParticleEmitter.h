@@ -1,8 +1,8 @@
 #pragma once
 // A simple particle emitter (the water spray): emits while its object is active, simulates
 // in world space on scaled time, drawn as sprites by the draw pass.
+#include "platform/SpriteAsset.h"
 #include "platform/core/Component.h"
-#include "platform/sprite.h"
 
 #include <vector>
 

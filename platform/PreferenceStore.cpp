@@ -1,6 +1,6 @@
-#include "platform/preferences.h"
+#include "platform/PreferenceStore.h"
 
-#include "platform/log.h"
+#include "platform/core/Log.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "platform/resources.h"
+#include "platform/ResourceStore.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 // Draws one picture in the world at its object's placement.
+#include "platform/SpriteAsset.h"
 #include "platform/core/Component.h"
-#include "platform/sprite.h"
 
 namespace platform {
 

@@ -1,9 +1,9 @@
-#include "platform/stores.h"
+#include "platform/Stores.h"
 
+#include "platform/DataFolder.h"
+#include "platform/PreferenceStore.h"
+#include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
-#include "platform/data_folder.h"
-#include "platform/preferences.h"
-#include "platform/resources.h"
 
 namespace platform {
 

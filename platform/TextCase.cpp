@@ -1,8 +1,8 @@
-#include "platform/text_case.h"
+#include "platform/TextCase.h"
 
+#include "platform/Device.h"
+#include "platform/Language.h"
 #include "platform/core/Engine.h"
-#include "platform/device.h"
-#include "platform/language.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>

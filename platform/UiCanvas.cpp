@@ -1,6 +1,6 @@
+#include "platform/Video.h"
 #include "platform/core/Engine.h"
 #include "platform/ui.h"
-#include "platform/video.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "platform/UiLayout.h"
+#include "platform/Video.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui.h"
-#include "platform/video.h"
 
 #include <algorithm>
 #include <cmath>

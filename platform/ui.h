@@ -7,9 +7,9 @@
 // the nearest ancestor that has one (or the canvas), and a widget on such an object fills that
 // rectangle. The screen size comes from the engine's video facility; every query that depends
 // on it also has an overload taking the screen explicitly (the draw pass uses those).
+#include "platform/SpriteAsset.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/sprite.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "popups/PopupFactory.h"
 
 #include "platform/core/Engine.h"
-#include "platform/log.h"
+#include "platform/core/Log.h"
 #include "popups/PopupTemplates.h"
 
 #include <stdexcept>

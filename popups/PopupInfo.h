@@ -2,8 +2,8 @@
 // What a popup shows and what it does: the kinds of popup and the description the factory
 // turns into one. Both are reached as PopupFactory::PopupType and PopupFactory::PopupInfo;
 // they live here so the views can read a description without seeing the factory.
+#include "platform/SpriteAsset.h"
 #include "platform/core/Event.h"
-#include "platform/sprite.h"
 
 #include <optional>
 #include <string>

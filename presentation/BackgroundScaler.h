@@ -1,7 +1,7 @@
 #pragma once
 // Scales a background drawn for one aspect to the screen's aspect, once, when it first runs.
 #include "platform/core/Component.h"
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 class BackgroundScaler : public platform::Component {
 public:

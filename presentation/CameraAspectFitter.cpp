@@ -1,7 +1,7 @@
 #include "presentation/CameraAspectFitter.h"
 
+#include "platform/Video.h"
 #include "platform/core/Engine.h"
-#include "platform/video.h"
 
 #include <algorithm>
 

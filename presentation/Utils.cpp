@@ -1,9 +1,9 @@
 #include "presentation/Utils.h"
 
+#include "platform/Video.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui.h"
-#include "platform/video.h"
 
 #include <cmath>
 #include <optional>

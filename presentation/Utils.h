@@ -4,8 +4,8 @@
 // the pointer is over an interface element.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Maths.h"
 #include "platform/core/SceneObject.h"
-#include "platform/maths.h"
 
 #include <string>
 

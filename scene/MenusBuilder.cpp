@@ -13,9 +13,9 @@
 #include "flow/ScoreCountUp.h"
 #include "flow/UILevel.h"
 #include "flow/UIStarGroupAnimated.h"
+#include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/resources.h"
 #include "scene/SceneArt.h"
 #include "scene/UiKit.h"
 

@@ -2,7 +2,7 @@
 // The pipe pieces a level can name, by type id: pictures, open sides and the fill animations.
 // Pure data, so the scene builder, the level tool and the tests all read the same table.
 #include "board/PipeRules.h"
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 #include <string>
 #include <vector>

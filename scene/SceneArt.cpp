@@ -1,6 +1,6 @@
 #include "scene/SceneArt.h"
 
-#include "platform/resources.h"
+#include "platform/ResourceStore.h"
 #include "scene/PieceCatalogue.h"
 
 #include <stdexcept>

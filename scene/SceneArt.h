@@ -3,7 +3,7 @@
 // fill animations, the cactus's health pictures and its appearance, the button art.
 #include "board/PipesController.h"
 #include "platform/AnimationPlayer.h"
-#include "platform/sprite.h"
+#include "platform/SpriteAsset.h"
 
 #include <memory>
 #include <string_view>

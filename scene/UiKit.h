@@ -1,9 +1,9 @@
 #pragma once
 // Small builders for the interface: what an editor's "create panel / label / button" would
 // make, with this game's look. Positions are canvas units from the anchor (y up).
+#include "platform/SpriteAsset.h"
+#include "platform/core/Maths.h"
 #include "platform/core/SceneObject.h"
-#include "platform/maths.h"
-#include "platform/sprite.h"
 #include "platform/ui.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "services/AdsShow.h"
 
-#include "platform/ads.h"
+#include "platform/AdProvider.h"
 #include "platform/core/Engine.h"
 
 void AdsShow::ShowAd() {

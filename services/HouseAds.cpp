@@ -2,8 +2,8 @@
 
 #include "localization/LanguageManager.h"
 #include "localization/TranslatedLabel.h"
+#include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
-#include "platform/resources.h"
 #include "platform/ui.h"
 
 #include <exception>

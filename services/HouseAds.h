@@ -3,7 +3,7 @@
 // full-screen card about the game over everything, takes every tap until its close button is
 // pressed, and paces itself: after one has been shown, none is loaded for m_interval seconds
 // of real time (pausing the game does not bring the next one closer).
-#include "platform/ads.h"
+#include "platform/AdProvider.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 

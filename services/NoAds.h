@@ -1,6 +1,6 @@
 #pragma once
 // `--ads off`: never an advert.
-#include "platform/ads.h"
+#include "platform/AdProvider.h"
 
 class NoAds : public platform::AdProvider {
 public:

@@ -1,8 +1,8 @@
 #include "services/WebLinks.h"
 
+#include "platform/Device.h"
 #include "platform/core/Engine.h"
-#include "platform/device.h"
-#include "platform/log.h"
+#include "platform/core/Log.h"
 
 #include <cctype>
 

@@ -1,8 +1,8 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/log.h"
 
 namespace platform {
 

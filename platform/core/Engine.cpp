@@ -1,13 +1,13 @@
 #include "platform/core/Engine.h"
 
-#include "platform/ads.h"
-#include "platform/audio.h"
-#include "platform/device.h"
-#include "platform/images.h"
-#include "platform/log.h"
-#include "platform/preferences.h"
-#include "platform/resources.h"
-#include "platform/video.h"
+#include "platform/AdProvider.h"
+#include "platform/AudioDevice.h"
+#include "platform/Device.h"
+#include "platform/ImageCodec.h"
+#include "platform/PreferenceStore.h"
+#include "platform/ResourceStore.h"
+#include "platform/Video.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <stdexcept>

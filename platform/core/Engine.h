@@ -4,9 +4,9 @@
 //
 // One frame (Step): Start for new components, Update, frame tasks, LateUpdate, queued
 // destruction, then a requested scene load. The backend polls input before and draws after.
+#include "platform/Input.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#include "platform/input.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/log.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <cstdio>

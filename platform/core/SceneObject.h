@@ -2,7 +2,7 @@
 // A scene object: name, own active flag, placement, parent, ordered children, components.
 // Objects are owned by the scene (roots) or by their parent; game code keeps Ref<>s.
 #include "platform/core/Component.h"
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include "platform/Stores.h"
 #include "platform/core/Engine.h"
-#include "platform/log.h"
-#include "platform/stores.h"
+#include "platform/core/Log.h"
 
 #include <png.h>
 

@@ -2,13 +2,13 @@
 // The deterministic backend: fixed 1/60 s frames, input fed by the caller (tests, scripts),
 // draw lists and sounds recorded instead of shown and played. Used by the tests, the
 // benchmarks and `saguaro --headless`, and by the SDL backend for a missing device.
-#include "platform/ads.h"
-#include "platform/audio.h"
-#include "platform/backend.h"
-#include "platform/device.h"
-#include "platform/draw_list.h"
-#include "platform/images.h"
-#include "platform/video.h"
+#include "platform/AdProvider.h"
+#include "platform/AudioDevice.h"
+#include "platform/Backend.h"
+#include "platform/Device.h"
+#include "platform/DrawList.h"
+#include "platform/ImageCodec.h"
+#include "platform/Video.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/sdl/FontFinder.h"
 
-#include "platform/log.h"
+#include "platform/core/Log.h"
 
 namespace platform::sdl {
 namespace {

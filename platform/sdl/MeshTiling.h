@@ -2,7 +2,7 @@
 // SDL_RenderGeometry clamps texture coordinates to the picture, but our meshes tile their
 // texture (one tile per unit of texture space). So every triangle is cut along the whole-number
 // lines of texture space; each piece then lies in one tile and gets coordinates inside it.
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 #include <span>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // What the command line chooses for the SDL backend.
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/log.h"
 
 #include <SDL.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Sound on SDL2_mixer: one mixer channel per voice, clips are WAV (or OGG) files found in the
 // resource store by path without extension and loaded once.
-#include "platform/audio.h"
-#include "platform/resources.h"
+#include "platform/AudioDevice.h"
+#include "platform/ResourceStore.h"
 #include "platform/sdl/SdlLibrary.h"
 
 #include <SDL_mixer.h>

@@ -1,15 +1,15 @@
 #include "platform/sdl/SdlBackend.h"
 
+#include "platform/DrawList.h"
+#include "platform/Input.h"
+#include "platform/Stores.h"
+#include "platform/Video.h"
 #include "platform/core/Engine.h"
-#include "platform/draw_list.h"
-#include "platform/input.h"
-#include "platform/log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlScreen.h"
-#include "platform/stores.h"
-#include "platform/video.h"
 
 namespace platform::sdl {
 namespace {

@@ -5,8 +5,8 @@
 //     SdlBackend backend(options); backend.Install(engine);
 //     while (backend.PollEvents(engine.GetInput())) { engine.Step(dt);
 //         backend.Present(engine.GetScene()); dt = backend.WaitForNextFrame(fps); }
-#include "platform/audio.h"
-#include "platform/backend.h"
+#include "platform/AudioDevice.h"
+#include "platform/Backend.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/Options.h"
 #include "platform/sdl/SdlLibrary.h"

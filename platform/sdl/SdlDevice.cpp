@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlDevice.h"
 
-#include "platform/log.h"
+#include "platform/core/Log.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Device services from SDL: the preferred locale and the system's browser.
-#include "platform/device.h"
+#include "platform/Device.h"
 #include "platform/sdl/SdlLibrary.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlScreen.h"
 
-#include "platform/log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/MeshTiling.h"
 
 #include <SDL_image.h>

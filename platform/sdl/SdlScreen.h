@@ -1,7 +1,7 @@
 #pragma once
 // The window and its renderer: draws a frame's draw list at the drawable's full resolution
 // (high-DPI screens get all their pixels) and keeps the last frame for screenshots.
-#include "platform/draw_list.h"
+#include "platform/DrawList.h"
 #include "platform/sdl/Options.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SpriteTextures.h"

@@ -1,6 +1,6 @@
 #include "platform/sdl/SpriteTextures.h"
 
-#include "platform/log.h"
+#include "platform/core/Log.h"
 
 #include <SDL_image.h>
 

@@ -3,7 +3,7 @@
 // at the size it appears on screen, rounded up to the next of four steps per doubling, so a
 // sprite stays sharp on any screen and an animated scale re-renders it only a few times.
 // Textures that have not been drawn for a while are let go.
-#include "platform/sprite.h"
+#include "platform/SpriteAsset.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/TextRenderer.h"
 
-#include "platform/log.h"
+#include "platform/core/Log.h"
 #include "platform/sdl/TextScript.h"
 
 #include <algorithm>

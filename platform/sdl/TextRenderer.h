@@ -3,7 +3,7 @@
 // as a texture keyed by what changes its shape (text, font, pixel size, wrap width and
 // alignment); its colour is applied when it is drawn, so a steady frame renders nothing and a
 // fading label does not fill the cache.
-#include "platform/draw_list.h"
+#include "platform/DrawList.h"
 #include "platform/sdl/FontFinder.h"
 
 #include <SDL.h>

@@ -1,6 +1,6 @@
 #include "AudioFixture.h"
 
-#include "platform/log.h"
+#include "platform/core/Log.h"
 
 namespace audiotest {
 namespace {

@@ -3,7 +3,7 @@
 #include "audio/AudioToggle.h"
 #include "audio/UIButtonSFX.h"
 #include "levels/SaveManager.h"
-#include "platform/preferences.h"
+#include "platform/PreferenceStore.h"
 #include "platform/ui.h"
 
 namespace audiotest {

@@ -4,7 +4,7 @@
 // own error.
 #include "BoardRig.h"
 #include "levels/LevelLoader.h"
-#include "platform/log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

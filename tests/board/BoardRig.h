@@ -13,11 +13,11 @@
 #include "platform/AnimationPlayer.h"
 #include "platform/Camera.h"
 #include "platform/ParticleEmitter.h"
+#include "platform/ResourceStore.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/resources.h"
 #include "scene/PieceCatalogue.h"
 
 #include <memory>

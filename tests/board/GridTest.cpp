@@ -6,8 +6,8 @@
 #include "platform/Camera.h"
 #include "platform/Mesh.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/log.h"
 #include "platform/ui.h"
 
 #include <gtest/gtest.h>

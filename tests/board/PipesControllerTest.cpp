@@ -2,7 +2,7 @@
 // solved test at the end of a turn and the completion sequence.
 #include "BoardRig.h"
 
-#include "platform/log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 #include <gtest/gtest.h>
 

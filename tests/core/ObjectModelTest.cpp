@@ -1,7 +1,7 @@
 // The object-model semantics the game relies on.
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "SaveManagerTestFixture.h"
 
-#include "platform/log.h"
+#include "platform/core/Log.h"
 
 #include <csignal>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "SaveManagerTestFixture.h"
 
 #include "levels/SaveManager.h"
-#include "platform/log.h"
+#include "platform/core/Log.h"
 
 #include <limits>
 #include <sstream>

@@ -1,8 +1,8 @@
 // Device language tags to languages and back, and the culture's letter case rules.
+#include "platform/Language.h"
+#include "platform/TextCase.h"
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/language.h"
-#include "platform/text_case.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "localization/Exceptions.h"
 #include "localization/LanguageManagerUtilities.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "platform/log.h"
 
 using namespace loctest;
 using Localization::LanguageManager;

@@ -1,6 +1,6 @@
 #include "PopupFixture.h"
 
-#include "platform/log.h"
+#include "platform/core/Log.h"
 #include "popups/PopupMessagePositiveNegativeAction.h"
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "PopupFixture.h"
 
-#include "platform/resources.h"
+#include "platform/ResourceStore.h"
 #include "popups/PopupAd.h"
 
 namespace popuptest {

@@ -8,10 +8,10 @@
 #include "localization/TranslatedText.h"
 #include "localization/TranslatedTextDynamic.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/log.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "SdlFixture.h"
 
-#include "platform/audio.h"
+#include "platform/AudioDevice.h"
+#include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/log.h"
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>

@@ -2,10 +2,10 @@
 
 #include "platform/Camera.h"
 #include "platform/Mesh.h"
+#include "platform/ResourceStore.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/log.h"
-#include "platform/resources.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/ui.h"
 

@@ -1,7 +1,7 @@
 #include "SdlFixture.h"
 
-#include "platform/device.h"
-#include "platform/input.h"
+#include "platform/Device.h"
+#include "platform/Input.h"
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>

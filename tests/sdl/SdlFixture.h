@@ -1,7 +1,7 @@
 #pragma once
 // An engine on the real SDL backend, drawn off screen, with helpers to read back what it drew.
+#include "platform/ImageCodec.h"
 #include "platform/core/Engine.h"
-#include "platform/images.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui.h"
 

@@ -1,7 +1,7 @@
 #include "services/WebLinks.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/log.h"
 #include "services/LinkAccess.h"
 #include "services/OpenPP.h"
 

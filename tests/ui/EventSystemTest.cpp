@@ -1,7 +1,7 @@
 #include "UiFixture.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/log.h"
 
 namespace uitest {
 namespace {

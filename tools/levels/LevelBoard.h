@@ -2,7 +2,7 @@
 // A level's board as the tool sees it: one (type, rotation) per cell, read from the level rows
 // with every fault named by its line, and written back in the level file format.
 #include "board/PipeRules.h"
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // A picture as the game refers to it: where it comes from and its natural size. The backend
 // turns it into a texture at the resolution it is drawn at.
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 #include <memory>
 #include <string>

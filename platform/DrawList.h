@@ -1,7 +1,7 @@
 #pragma once
 // One frame as a list of drawing commands in screen pixels (y down), back to front. Built from
 // the scene by BuildDrawList; the SDL backend rasterises it, the headless one records it.
-#include "platform/sprite.h"
+#include "platform/SpriteAsset.h"
 #include "platform/ui.h"
 
 #include <string>

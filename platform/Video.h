@@ -1,6 +1,6 @@
 #pragma once
 // The screen: its size in pixels and the drawing of one frame's draw list.
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 // (absolute, or with a ".." part) is refused with std::invalid_argument. Files whose names
 // start with "." (editor and version-control leftovers) are not resources and are never
 // listed. A UTF-8 byte-order mark at the start of a text is dropped.
-#include "platform/sprite.h"
+#include "platform/SpriteAsset.h"
 
 #include <filesystem>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #pragma once
 // What the player did this frame, filled by the backend before each frame. The primary
 // pointer is mouse button 0 or the first touch; positions are screen pixels, y down.
-#include "platform/maths.h"
+#include "platform/core/Maths.h"
 
 #include <set>
 #include <string>
