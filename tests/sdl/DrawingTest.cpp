@@ -48,8 +48,6 @@ protected:
         mr.GetMaterial().color = color;
         return mr;
     }
-
-    static constexpr Rgba BLUE{0, 0, 255, 255};
 };
 
 TEST_F(DrawingTest, SpritesShowTheirTintedPictureAndTheBackgroundAroundThem) {
