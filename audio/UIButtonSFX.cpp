@@ -9,6 +9,12 @@ void UIButtonSFX::SFX() {
 }
 
 void UIButtonSFX::OnEnable() {
+    if (auto* button = GetComponent<platform::Button>(); button && m_listener == 0)
+        m_listener = button->onClick.Subscribe(this, &UIButtonSFX::SFX);
+}
+
+void UIButtonSFX::OnDisable() {
     if (auto* button = GetComponent<platform::Button>())
-        button->onClick.Subscribe(this, &UIButtonSFX::SFX);
+        button->onClick.Unsubscribe(m_listener);
+    m_listener = 0;
 }

@@ -96,5 +96,21 @@ TEST_F(AudioToggleTest, ButtonSfxPlaysTheClickOnEveryClick) {
     EXPECT_NE(headless::Audio(engine).Events()[0].find("Audio/click"), std::string::npos);
 }
 
+// A menu's buttons are hidden and shown at every visit; each showing enables the component.
+TEST_F(AudioToggleTest, ButtonSfxClicksOncePerTapHoweverOftenTheButtonIsShown) {
+    SceneObject& menu = engine.GetScene().CreateObject("Menu");
+    SceneObject& object = engine.GetScene().CreateObject("Play", &menu);
+    auto& button = object.AddComponent<Button>();
+    auto& sfx = object.AddComponent<UIButtonSFX>();
+    for (int visit = 0; visit < 50; ++visit) {
+        menu.SetActive(false);
+        menu.SetActive(true);
+    }
+    sfx.SetEnabled(false); // a disabled component's listener goes as well
+    sfx.SetEnabled(true);
+    button.Click();
+    EXPECT_EQ(headless::Audio(engine).Events().size(), 1u);
+}
+
 } // namespace
 } // namespace audiotest
