@@ -35,6 +35,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
                    "Device language as a tag, e.g. de, ja, ar (default: the system's)");
     app.add_option("--window", window, "Window size WIDTHxHEIGHT (default 1280x720)");
     app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 toggles)");
+    app.add_option("--renderer", renderer,
+                   "Drawing: auto (software unless the machine has a GPU), software or gpu")
+        ->check(CLI::IsMember({"auto", "software", "gpu"}));
     app.add_option("--ads", ads, "Adverts: house (in-house interstitials) or off")
         ->check(CLI::IsMember({"house", "off"}));
     app.add_option("--seed", seed, "Seed of the random generator");

@@ -14,6 +14,7 @@ struct AppOptions {
     std::string language;          // empty: the device's
     platform::Vector2Int window{1280, 720};
     bool fullscreen = false;
+    std::string renderer = "auto"; // auto, software or gpu
     std::string ads = "house";
     std::optional<unsigned long long> seed;
 

@@ -64,7 +64,9 @@ bool Same(const DrawList& a, const DrawList& b) {
                       [](const DrawCommand& x, const DrawCommand& y) { return Same(x, y); });
 }
 
-SDL_Renderer* MakeRenderer(SDL_Window* window) {
+SDL_Renderer* MakeRenderer(SDL_Window* window, bool software) {
+    if (software)
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     // The frame clock caps the rate, so no vertical sync: some drivers spin while they wait
     // for it, which would cost the idle menu a whole core.
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED))
@@ -77,6 +79,10 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
 } // namespace
 
 SdlScreen::SdlScreen(const Options& options) : m_library(SdlLibrary::Acquire()) {
+    const bool software = UseSoftwareRenderer(options.renderer);
+    // Otherwise SDL would still put the software renderer's pixels on screen through OpenGL.
+    if (software)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -85,7 +91,7 @@ SdlScreen::SdlScreen(const Options& options) : m_library(SdlLibrary::Acquire()) 
                          std::max(1, options.window.x), std::max(1, options.window.y), flags);
     if (!m_window)
         throw std::runtime_error(std::string("No window: ") + SDL_GetError());
-    m_renderer = MakeRenderer(m_window);
+    m_renderer = MakeRenderer(m_window, software);
     if (!m_renderer) {
         const std::string reason = SDL_GetError();
         SDL_DestroyWindow(m_window);

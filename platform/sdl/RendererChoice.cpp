@@ -1,0 +1,56 @@
+#include "platform/sdl/RendererChoice.h"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace platform::sdl {
+namespace {
+
+bool HasGpuRenderNode(const std::filesystem::path& driFolder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(driFolder, error), end; !error && it != end;
+         it.increment(error))
+        if (it->path().filename().string().rfind("renderD", 0) == 0)
+            return true;
+    return false;
+}
+
+bool MesaAskedForSoftware() {
+    if (const char* always = std::getenv("LIBGL_ALWAYS_SOFTWARE"))
+        if (*always && std::string_view(always) != "0")
+            return true;
+    if (const char* gallium = std::getenv("GALLIUM_DRIVER")) {
+        const std::string_view driver(gallium);
+        return driver == "llvmpipe" || driver == "softpipe" || driver == "swrast";
+    }
+    return false;
+}
+
+} // namespace
+
+bool ParseRendererChoice(std::string_view text, RendererChoice& out) {
+    if (text == "auto")
+        out = RendererChoice::Auto;
+    else if (text == "software")
+        out = RendererChoice::Software;
+    else if (text == "gpu")
+        out = RendererChoice::Gpu;
+    else
+        return false;
+    return true;
+}
+
+bool UseSoftwareRenderer(RendererChoice choice, const std::filesystem::path& driFolder) {
+    switch (choice) {
+    case RendererChoice::Software:
+        return true;
+    case RendererChoice::Gpu:
+        return false;
+    case RendererChoice::Auto:
+        break;
+    }
+    return MesaAskedForSoftware() || !HasGpuRenderNode(driFolder);
+}
+
+} // namespace platform::sdl
