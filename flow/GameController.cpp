@@ -30,6 +30,7 @@ void GameController::Start() {
     m_gameplayController->OnGameLost.Subscribe(this, &GameController::GameLost);
     m_menuController->OnMenuSet.Subscribe(this, &GameController::HandleMenuSwitch);
     m_menuController->OnMenuLeft.Subscribe(this, &GameController::HandleMenuleft);
+    m_menuController->OnBack.Subscribe(this, &GameController::HandleBack);
     m_menuController->SetMenu(MenuID::Main, true, true);
     // The popup factory's announcements reach PopupCreated / PopupDestroyed through the scene.
     AudioController::SetSourceVolume(AudioController::AMBIENT, 0);
@@ -140,6 +141,11 @@ void GameController::ToLevelSelect() {
     m_menuController->SetMenu(MenuID::LevelSelect, true, false);
 }
 
+void GameController::ToLevelsOfCurrentPack() {
+    m_levelSelect->Populate(m_gameplayController->CurrentLevel().x);
+    ToLevelSelect();
+}
+
 void GameController::ToNextLevel() {
     const auto& packs = Packs();
     const int pack = m_gameplayController->CurrentLevel().x;
@@ -205,6 +211,31 @@ void GameController::HandleMenuleft(MenuID id) {
     } else if (id == MenuID::Gameplay) {
         AudioController::StopAmbientSource();
         SetTimeScale(0);
+    }
+}
+
+void GameController::HandleBack(MenuID id) {
+    if (m_menuController->Covered())
+        return;
+    switch (id) {
+    case MenuID::Gameplay:
+        Pause();
+        break;
+    case MenuID::Pause:
+        Resume();
+        break;
+    case MenuID::LevelSelect:
+        ToPackSelect();
+        break;
+    case MenuID::PackSelect:
+        ToMainMenu();
+        break;
+    case MenuID::EndWon:
+    case MenuID::EndLost:
+        ToLevelsOfCurrentPack();
+        break;
+    case MenuID::Main:
+        break; // leaving the game is the window's business, never a stray key's
     }
 }
 

@@ -40,6 +40,9 @@ public:
     void ToMainMenu();
     void ToPackSelect();
     void ToLevelSelect();
+    // The level grid of the pack last played, filled again so that it shows the latest stars
+    // and unlocks.
+    void ToLevelsOfCurrentPack();
     void ToNextLevel();
     void RestartLevel();
     void Pause();
@@ -51,6 +54,10 @@ public:
     // Listeners of the menu navigation.
     void HandleMenuSwitch(MenuID id);
     void HandleMenuleft(MenuID id);
+    // Listener of the menu navigation's OnBack: the back key does what a player expects of
+    // the screen shown, and nothing while a popup or an advert lies on top (they close
+    // themselves).
+    void HandleBack(MenuID id);
 
     // Listeners of the popup factory's OnPopupCreated / OnPopupDestroyed (the scene connects
     // them): a popup stops the game time, and its end lets it run again.

@@ -1,6 +1,8 @@
 #include "flow/MenuController.h"
 
+#include "flow/ScreenLayers.h"
 #include "platform/core/Engine.h"
+#include "platform/ui.h"
 
 #include <stdexcept>
 
@@ -45,6 +47,15 @@ void MenuController::Back() {
     // long as there is something to drop.
     if (m_menuHistory && !m_menuHistory->empty())
         m_menuHistory->pop_back();
+}
+
+bool MenuController::Covered() const {
+    const SceneObject* menu = m_Menus.at(static_cast<std::size_t>(m_currentMenu)).reference.Get();
+    const Canvas* canvas = menu ? ScreenLayers::CanvasOf(*menu) : nullptr;
+    if (canvas == nullptr)
+        return false;
+    return ScreenLayers::CoveredAbove(Owner().GetScene(), canvas->CurrentScreen(),
+                                      canvas->sortingOrder);
 }
 
 void MenuController::Update() {

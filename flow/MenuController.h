@@ -53,6 +53,10 @@ public:
     void SetMenu(MenuID id, bool addToHistory = true, bool forced = false);
     void Back();
 
+    // Whether a popup or an advert lies over the current menu: they take the back key and
+    // every press for themselves.
+    bool Covered() const;
+
 protected:
     void Update() override;
 

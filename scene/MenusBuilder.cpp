@@ -276,18 +276,11 @@ EndScreen& Builder::ResultMenu(MenuID id, const std::string& name, const std::st
     screen.m_totalScore.Reset(counter("PackTotal", "pack_total", -390));
 
     GameController& game = *m_menus.game;
-    LevelSelect& select = *m_menus.levelSelect;
-    GameplayController& gameplay = *m_world.gameplay;
     const float y = 70;
     OnClick(Round(panel, "HomeButton", {{0.5f, 0}, {-170, y}, ROUND}, "icon_home"),
             [&game] { game.ToMainMenu(); });
-    // The grid is filled again so that the level just won shows its stars and its unlocked
-    // successor.
     OnClick(Round(panel, "LevelsButton", {{0.5f, 0}, {0, y}, ROUND}, "icon_levels"),
-            [&game, &select, &gameplay] {
-                select.Populate(gameplay.CurrentLevel().x);
-                game.ToLevelSelect();
-            });
+            [&game] { game.ToLevelsOfCurrentPack(); });
     if (won)
         OnClick(Round(panel, "NextButton", {{0.5f, 0}, {170, y}, ROUND}, "icon_next"),
                 [&game] { game.ToNextLevel(); });
