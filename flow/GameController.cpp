@@ -200,6 +200,31 @@ void GameController::ResumeTime() {
     SetTimeScale(1);
 }
 
+std::optional<GameController::MenuID> GameController::MenuAbove(MenuID id) {
+    switch (id) {
+    case MenuID::LevelSelect:
+        return MenuID::PackSelect;
+    case MenuID::PackSelect:
+        return MenuID::Main;
+    default:
+        return std::nullopt;
+    }
+}
+
+void GameController::Back() {
+    MenuController& navigation = *m_menuController;
+    const std::optional<MenuID> above = MenuAbove(navigation.CurrentMenu());
+    if (!above)
+        return;
+    // Going back the way the player came unwinds the history; from anywhere else (level
+    // select reached from a result screen) the menu above is a step forward like any other.
+    const std::vector<MenuID> history = navigation.History();
+    if (!history.empty() && history.back() == *above)
+        navigation.Back();
+    else
+        navigation.SetMenu(*above, true, false);
+}
+
 void GameController::HandleMenuSwitch(MenuID id) {
     if (id == MenuID::Gameplay)
         SetTimeScale(1);

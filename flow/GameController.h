@@ -9,6 +9,8 @@
 #include "flow/MenuController.h"
 #include "platform/core/Component.h"
 
+#include <optional>
+
 class GameController : public platform::Component {
 public:
     enum class GameOverReason : int { Lost = 0, Won = 1 };
@@ -50,6 +52,11 @@ public:
     void QuitLevel();
     void StopTime();
     void ResumeTime();
+    // The back arrow of the menus: up to the menu above the current one, whichever way the
+    // player came (see MenuAbove); nothing on a menu with nothing above it.
+    void Back();
+    // Level select sits under pack select, pack select under the main menu.
+    static std::optional<MenuID> MenuAbove(MenuID id);
 
     // Listeners of the menu navigation.
     void HandleMenuSwitch(MenuID id);

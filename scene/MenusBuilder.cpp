@@ -160,9 +160,9 @@ void Builder::MainMenu() {
 void Builder::PackSelectMenu() {
     SceneObject& menu = Menu(MenuID::PackSelect, "PackSelectMenu", true);
     UiKit::Label(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "packs_title", 64);
-    MenuController& navigation = *m_menus.navigation;
+    GameController& game = *m_menus.game;
     OnClick(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back"),
-            [&navigation] { navigation.Back(); });
+            [&game] { game.Back(); });
 
     for (int pack = 0; pack < 4; ++pack) {
         const std::string index = std::to_string(pack);
@@ -192,9 +192,9 @@ void Builder::PackSelectMenu() {
 void Builder::LevelSelectMenu() {
     SceneObject& menu = Menu(MenuID::LevelSelect, "LevelSelectMenu", true);
     UiKit::Label(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "levels_title", 64);
-    MenuController& navigation = *m_menus.navigation;
+    GameController& game = *m_menus.game;
     OnClick(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back"),
-            [&navigation] { navigation.Back(); });
+            [&game] { game.Back(); });
 
     // Five entries a row; the grid scrolls when a pack holds more than three rows.
     constexpr int COLUMNS = 5;
@@ -225,7 +225,6 @@ void Builder::LevelSelectMenu() {
 
     // A pack button opens its pack's levels; a locked one says why it is shut.
     for (PackButton* pack : m_menus.packButtons) {
-        GameController& game = *m_menus.game;
         pack->OnPackSelected.Subscribe(select, [&select, &game](int packID) {
             select.Populate(packID);
             game.ToLevelSelect();

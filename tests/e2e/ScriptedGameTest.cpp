@@ -89,6 +89,16 @@ TEST(ScriptedGame, WinsTheFirstLevelAndKeepsTheProgressForTheNextRun) {
     EXPECT_EQ(again.states[0]["levels"][2], Entry(3, true, 0));
 }
 
+TEST(ScriptedGame, BackFromTheLevelsOfAResultScreenLeadsUpToPackSelect) {
+    const auto run = Play("won_then_back.txt", FreshFolder("back"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 4u) << run.log;
+    std::vector<std::string> menus;
+    for (const auto& state : run.states)
+        menus.push_back(state["menu"]);
+    EXPECT_EQ(menus, (std::vector<std::string>{"EndWon", "LevelSelect", "PackSelect", "Main"}));
+}
+
 TEST(ScriptedGame, TheLastMoveOnAnUnsolvedBoardLosesAndRetryStartsAfresh) {
     const auto run = Play("lose_and_retry.txt", FreshFolder("lose"));
     ASSERT_EQ(run.exitCode, 0) << run.log;

@@ -258,5 +258,50 @@ TEST_F(GameControllerTest, RestartCancelsALostEndButNotASolvedBoard) {
     EXPECT_TRUE(pipes->PipesConnected());
 }
 
+// However the player reached level select, back leads to pack select and then to the main
+// menu; walking back the way the player came leaves no history behind.
+TEST_F(GameControllerTest, BackLeadsFromLevelSelectToPackSelectToTheMainMenu) {
+    const struct {
+        const char* road;
+        std::function<void()> reachLevelSelect;
+        std::size_t historyLeft;
+    } cases[] = {
+        {"main menu, packs, levels",
+         [&] {
+             game->ToPackSelect();
+             game->ToLevelSelect();
+         },
+         0},
+        {"won, levels",
+         [&] {
+             game->StartLevel(0, 0);
+             ReportWin();
+             headless::StepSeconds(engine, 1.05f);
+             game->ToLevelSelect();
+         },
+         5},
+        {"lost, levels",
+         [&] {
+             game->StartLevel(0, 1);
+             ReportLoss();
+             headless::StepSeconds(engine, 1.05f);
+             game->ToLevelSelect();
+         },
+         5},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = menus->History().size();
+        c.reachLevelSelect();
+        ASSERT_EQ(Current(), MenuID::LevelSelect) << c.road;
+        game->Back();
+        EXPECT_EQ(Current(), MenuID::PackSelect) << c.road;
+        game->Back();
+        EXPECT_EQ(Current(), MenuID::Main) << c.road;
+        game->Back(); // nothing is above the main menu
+        EXPECT_EQ(Current(), MenuID::Main) << c.road;
+        EXPECT_EQ(menus->History().size(), before + c.historyLeft) << c.road;
+    }
+}
+
 } // namespace
 } // namespace flowtest
