@@ -52,6 +52,10 @@ void GameController::RequestAdvert() {
 
 void GameController::StartLevel(int packID, int levelID) {
     Log::Info("Starting level " + std::to_string(packID) + " " + std::to_string(levelID));
+    // A win still waiting for its result screen has been earned: keep it before the wait is
+    // cancelled and the board moves on.
+    if (m_winToRecord)
+        RecordWin();
     StopAllTasks();
     m_gameOver = false;
     GameStats::SetLastPackPlayed(packID);
@@ -74,6 +78,7 @@ void GameController::GameOver(GameOverReason reason) {
     if (m_gameOver)
         return;
     m_gameOver = true;
+    m_winToRecord = reason == GameOverReason::Won;
     StartTask(EndGame(reason), END_GAME_TASK);
 }
 
@@ -82,6 +87,7 @@ Task GameController::EndGame(GameOverReason reason) {
     GameplayController& gameplay = *m_gameplayController;
     if (reason == GameOverReason::Won) {
         m_menuController->SetMenu(MenuID::EndWon, true, false);
+        m_winToRecord = false;
         SaveScore();
         if (EndScreen* screen = m_endScreen.Get())
             screen->Set(gameplay.CurrentScore(), gameplay.CurrentStars(),
@@ -93,6 +99,12 @@ Task GameController::EndGame(GameOverReason reason) {
             screen->Set(gameplay.CurrentScore(), gameplay.CurrentStars(),
                         GameStats::GetTotalScore(gameplay.CurrentLevel().x));
     }
+}
+
+void GameController::RecordWin() {
+    m_winToRecord = false;
+    SaveScore();
+    UnlockNextLevel();
 }
 
 void GameController::SaveScore() {

@@ -81,6 +81,10 @@ private:
     void SetTimeScale(float scale);
     const std::vector<Pack>& Packs() const;
 
+    // Records a won game whose result screen will never come: the score and the unlock.
+    void RecordWin();
+
     bool m_gameOver = false;
+    bool m_winToRecord = false; // a win accepted, its score not saved yet
     static platform::Ref<GameController> m_instance;
 };

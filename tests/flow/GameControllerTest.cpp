@@ -234,6 +234,35 @@ TEST_F(GameControllerTest, QuitDuringTheWaitStillShowsTheWin) {
     EXPECT_FALSE(LevelAt(0, 1).Locked());
 }
 
+// Quit during the second after a win, then a level started before that second runs out: the
+// win is kept all the same, whichever level comes next.
+TEST_F(GameControllerTest, ALevelStartedDuringTheWaitAfterAWinKeepsTheWin) {
+    const struct {
+        int won;
+        float secondsBeforeStart;
+        int started;
+    } cases[] = {{0, 0, 5}, {1, 0.6f, 1}, {2, 0.9f, 0}};
+    int total = 0;
+    for (const auto& c : cases) {
+        game->StartLevel(0, c.won);
+        const int score = levelController->CurrentLevelMaxMoves() * 20;
+        ReportWin();
+        game->Pause();
+        game->QuitLevel();
+        headless::StepSeconds(engine, c.secondsBeforeStart);
+        game->StartLevel(0, c.started);
+        total += score;
+        EXPECT_EQ(LevelAt(0, c.won).MaxScore(), score) << "level " << c.won;
+        EXPECT_GT(LevelAt(0, c.won).MaxStars(), 0) << "level " << c.won;
+        EXPECT_FALSE(LevelAt(0, c.won + 1).Locked()) << "level " << c.won;
+        EXPECT_EQ(GameStats::GetTotalScore(0), total) << "level " << c.won;
+        // The cancelled result screen never comes, and the win is not counted twice.
+        headless::StepSeconds(engine, 1.5f);
+        EXPECT_EQ(Current(), MenuID::Gameplay) << "level " << c.won;
+        EXPECT_EQ(GameStats::GetTotalScore(0), total) << "level " << c.won;
+    }
+}
+
 TEST_F(GameControllerTest, RestartCancelsALostEndButNotASolvedBoard) {
     game->StartLevel(1, 4);
     game->StartLevel(0, 2);
