@@ -3,7 +3,7 @@
 #include "audio/AudioController.h"
 #include "levels/SaveManager.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui.h"
+#include "platform/ui/Image.h"
 
 void AudioToggle::Start() {
     m_image.Reset(GetComponentInChildren<platform::Image>());

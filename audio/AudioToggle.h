@@ -3,7 +3,7 @@
 // "setting_audio_off" (0 = sound on), and is applied as the global volume.
 #include "platform/SpriteAsset.h"
 #include "platform/core/Component.h"
-#include "platform/ui.h"
+#include "platform/ui/Image.h"
 
 #include <string>
 

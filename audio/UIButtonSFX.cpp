@@ -2,7 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui.h"
+#include "platform/ui/Button.h"
 
 void UIButtonSFX::SFX() {
     AudioController::PlaySFX(AudioController::UI_BUTTON);

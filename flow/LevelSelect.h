@@ -6,7 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Scene.h"
-#include "platform/ui.h"
+#include "platform/ui/ScrollView.h"
 
 #include <vector>
 

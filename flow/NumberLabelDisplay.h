@@ -3,7 +3,7 @@
 // a number replaces, the level controller they follow and the label they fill.
 #include "levels/LevelController.h"
 #include "platform/core/Component.h"
-#include "platform/ui.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // Counts a number label up from 0 to a value over `duration` seconds of real time, so that it
 // runs on the result menus while the game is paused.
 #include "platform/core/Component.h"
-#include "platform/ui.h"
+#include "platform/ui/Text.h"
 
 class ScoreCountUp : public platform::Component {
 public:

@@ -2,7 +2,7 @@
 // A row of stars: the first `count` show the earned picture, the rest the empty one.
 #include "platform/SpriteAsset.h"
 #include "platform/core/Component.h"
-#include "platform/ui.h"
+#include "platform/ui/Image.h"
 
 #include <vector>
 

@@ -11,8 +11,8 @@
 // that default language, and so is the font that has to draw them.
 #include "localization/FontCategory.h"
 #include "platform/Language.h"
+#include "platform/TextStyle.h"
 #include "platform/core/Component.h"
-#include "platform/ui.h"
 
 #include <map>
 #include <string>

@@ -3,7 +3,7 @@
 // language with the empty tag, `file` + tag ("_de", "_ja") for the others. Chosen once, at
 // the first run.
 #include "platform/core/Component.h"
-#include "platform/ui.h"
+#include "platform/ui/Image.h"
 
 #include <string>
 

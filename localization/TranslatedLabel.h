@@ -1,7 +1,7 @@
 #pragma once
 // What the two translated text components share.
 #include "platform/core/Component.h"
-#include "platform/ui.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 // again each later time it is enabled, so a language change shows on the next enabling.
 #include "localization/TextFormatting.h"
 #include "platform/core/Component.h"
-#include "platform/ui.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // valuesToReplaceWith[i], pair after pair, before the letter case is changed.
 #include "localization/TextFormatting.h"
 #include "platform/core/Component.h"
-#include "platform/ui.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 #include <vector>

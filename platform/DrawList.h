@@ -2,7 +2,8 @@
 // One frame as a list of drawing commands in screen pixels (y down), back to front. Built from
 // the scene by BuildDrawList; the SDL backend rasterises it, the headless one records it.
 #include "platform/SpriteAsset.h"
-#include "platform/ui.h"
+#include "platform/TextStyle.h"
+#include "platform/core/Rect.h"
 
 #include <string>
 #include <vector>
@@ -25,8 +26,8 @@ struct DrawCommand {
     std::string text;
     Font font;
     float fontPixels = 0;
-    Text::Align horizontal = Text::Align::Center;
-    Text::Align vertical = Text::Align::Center;
+    TextAlign horizontal = TextAlign::Center;
+    TextAlign vertical = TextAlign::Center;
     bool wrap = true;
     // Mesh: positions in screen pixels, texture coordinates in tiles
     std::vector<Vector2> positions;

@@ -1,7 +1,10 @@
 #include "platform/DrawPassUi.h"
 
-#include "platform/UiLayout.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
 
 #include <algorithm>
 

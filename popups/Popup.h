@@ -5,7 +5,9 @@
 // Every holder is optional, so a template can leave out what it does not draw.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/ui.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "popups/PopupInfo.h"
 
 #include <string>

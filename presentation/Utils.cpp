@@ -3,7 +3,7 @@
 #include "platform/Video.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/ui.h"
+#include "platform/ui/EventSystem.h"
 
 #include <cmath>
 #include <optional>

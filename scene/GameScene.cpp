@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui.h"
+#include "platform/ui/EventSystem.h"
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
 #include "scene/MenusBuilder.h"

@@ -16,6 +16,8 @@
 #include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/ScrollView.h"
 #include "scene/SceneArt.h"
 #include "scene/UiKit.h"
 

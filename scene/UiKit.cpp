@@ -3,6 +3,7 @@
 #include "audio/UIButtonSFX.h"
 #include "localization/TranslatedText.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
 
 using namespace platform;
 

@@ -4,7 +4,10 @@
 #include "platform/SpriteAsset.h"
 #include "platform/core/Maths.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 

@@ -4,7 +4,12 @@
 #include "localization/TranslatedLabel.h"
 #include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
-#include "platform/ui.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <exception>
 #include <tuple>

@@ -2,7 +2,7 @@
 // Which font file draws a text: fontconfig's list of fonts for the asked family (and the
 // text's language), then the first of them that has a glyph for every character. So a label
 // set in the Latin house font still shows Japanese or Arabic when the language changes.
-#include "platform/ui.h"
+#include "platform/TextStyle.h"
 
 #include <fontconfig/fontconfig.h>
 

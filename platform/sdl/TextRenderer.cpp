@@ -13,22 +13,22 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-int WrappedAlign(Text::Align align) {
+int WrappedAlign(TextAlign align) {
     switch (align) {
-    case Text::Align::Start:
+    case TextAlign::Start:
         return TTF_WRAPPED_ALIGN_LEFT;
-    case Text::Align::End:
+    case TextAlign::End:
         return TTF_WRAPPED_ALIGN_RIGHT;
     default:
         return TTF_WRAPPED_ALIGN_CENTER;
     }
 }
 
-float Place(Text::Align align, float start, float room, float size) {
+float Place(TextAlign align, float start, float room, float size) {
     switch (align) {
-    case Text::Align::Start:
+    case TextAlign::Start:
         return start;
-    case Text::Align::End:
+    case TextAlign::End:
         return start + room - size;
     default:
         return start + (room - size) * 0.5f;

@@ -4,7 +4,8 @@
 #include "audio/UIButtonSFX.h"
 #include "levels/SaveManager.h"
 #include "platform/PreferenceStore.h"
-#include "platform/ui.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace audiotest {
 namespace {

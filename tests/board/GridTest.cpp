@@ -8,7 +8,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/ui.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The object-model semantics the game relies on.
 #include "platform/core/Engine.h"
+#include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 

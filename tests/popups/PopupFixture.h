@@ -5,7 +5,9 @@
 #include "platform/AudioChannel.h"
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/ui.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
 

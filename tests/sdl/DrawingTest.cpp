@@ -7,7 +7,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/sdl/SdlScreen.h"
-#include "platform/ui.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 
 namespace sdltest {
 namespace {

@@ -2,8 +2,8 @@
 // An engine on the real SDL backend, drawn off screen, with helpers to read back what it drew.
 #include "platform/ImageCodec.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Rect.h"
 #include "platform/sdl/SdlBackend.h"
-#include "platform/ui.h"
 
 #include <gtest/gtest.h>
 

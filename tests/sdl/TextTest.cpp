@@ -1,10 +1,14 @@
 #include "SdlFixture.h"
 
+#include "platform/TextStyle.h"
+#include "platform/core/Rect.h"
 #include "platform/core/Scene.h"
 #include "platform/sdl/FontFinder.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/TextScript.h"
-#include "platform/ui.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <SDL_ttf.h>
 

@@ -2,7 +2,13 @@
 // A headless engine with one canvas, and helpers to build widgets and play the pointer.
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/ui.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 

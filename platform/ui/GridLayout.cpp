@@ -1,5 +1,6 @@
+#include "platform/ui/GridLayout.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 

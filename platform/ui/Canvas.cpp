@@ -1,6 +1,7 @@
+#include "platform/ui/Canvas.h"
 #include "platform/Video.h"
 #include "platform/core/Engine.h"
-#include "platform/ui.h"
+#include "platform/core/Rect.h"
 
 #include <algorithm>
 

@@ -1,7 +1,10 @@
-#include "platform/UiLayout.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Rect.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,8 @@
-#include "platform/UiLayout.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Rect.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiLayout.h"
 
 namespace platform {
 

@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the widgets, the event system and the draw pass: where a UI object sits on its
 // canvas, and a walk over every visible UI object in drawing order. Not for game code.
-#include "platform/ui.h"
+#include "platform/core/Rect.h"
+#include "platform/ui/Canvas.h"
 
 #include <functional>
 

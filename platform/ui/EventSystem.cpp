@@ -1,8 +1,14 @@
-#include "platform/UiLayout.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/Video.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/ui.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
 
 #include <algorithm>
 #include <cmath>

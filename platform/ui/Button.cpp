@@ -1,5 +1,5 @@
+#include "platform/ui/Button.h"
 #include "platform/core/Engine.h"
-#include "platform/ui.h"
 
 namespace platform {
 

@@ -1,6 +1,8 @@
-#include "platform/UiLayout.h"
+#include "platform/ui/UiLayout.h"
 
 #include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollView.h"
 
 #include <algorithm>
 #include <unordered_set>
