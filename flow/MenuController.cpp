@@ -2,7 +2,7 @@
 
 #include "flow/ScreenLayers.h"
 #include "platform/core/Engine.h"
-#include "platform/ui.h"
+#include "platform/ui/Canvas.h"
 
 #include <stdexcept>
 

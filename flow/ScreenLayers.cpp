@@ -1,7 +1,9 @@
 #include "flow/ScreenLayers.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/ui.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace platform;
 
