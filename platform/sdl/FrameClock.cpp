@@ -35,6 +35,18 @@ float FrameClock::WaitForNextFrame(int targetFps) {
     } else {
         m_deadline = Now();
     }
+    return Elapsed();
+}
+
+float FrameClock::WaitForEvent(double maxSeconds) {
+    const double left = m_previous + maxSeconds - Now();
+    if (left > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
+    m_deadline = Now();
+    return Elapsed();
+}
+
+float FrameClock::Elapsed() {
     const double now = Now();
     const double elapsed = now - m_previous;
     m_previous = now;

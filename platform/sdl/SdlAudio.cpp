@@ -82,6 +82,7 @@ Mix_Chunk* SdlAudio::Clip(const std::string& clip) {
 void SdlAudio::Play(int voice, const std::string& clip, bool loop, float volume) {
     if (!Valid(voice))
         return;
+    ++m_changes;
     Mix_HaltChannel(voice);
     Mix_Chunk* chunk = Clip(clip);
     if (!chunk)
@@ -96,14 +97,18 @@ void SdlAudio::Play(int voice, const std::string& clip, bool loop, float volume)
 }
 
 void SdlAudio::Stop(int voice) {
-    if (Valid(voice))
-        Mix_HaltChannel(voice);
+    if (!Valid(voice))
+        return;
+    ++m_changes;
+    Mix_HaltChannel(voice);
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {
-    if (Valid(voice))
-        Mix_Volume(voice,
-                   static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (!Valid(voice))
+        return;
+    ++m_changes;
+    Mix_Volume(voice,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 bool SdlAudio::IsPlaying(int voice) const {

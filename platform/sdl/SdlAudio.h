@@ -31,6 +31,8 @@ public:
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
     void PauseAll(bool paused) override;
+    // Counts every start, stop and volume change: what a listener could hear change.
+    long Changes() const { return m_changes; }
 
 private:
     bool Valid(int voice) const;
@@ -41,6 +43,7 @@ private:
     std::vector<bool> m_open;
     std::map<std::string, Mix_Chunk*> m_clips; // nullptr: known to be missing
     bool m_paused = false;
+    long m_changes = 0;
 };
 
 // The sound device, or the silent stand-in with a warning when the machine has none.

@@ -14,6 +14,11 @@
 namespace platform::sdl {
 namespace {
 
+// A screen that has stood still this many frames (a sixth of a second) sleeps until the
+// player does something, waking a few times a second for what the game counts down unseen.
+constexpr long IDLE_AFTER_FRAMES = 10;
+constexpr double IDLE_WAKE_SECONDS = 0.25;
+
 // The engine owns its facilities, the backend needs the same window and mixer between
 // frames: both hold a share, so either may be torn down first.
 class SharedVideo : public Video {
@@ -190,7 +195,18 @@ void SdlBackend::Present(const Scene& scene) {
 }
 
 float SdlBackend::WaitForNextFrame(int targetFps) {
+    if (m_screen->UnchangedFrames() >= IDLE_AFTER_FRAMES && !SoundChanged())
+        return m_clock.WaitForEvent(IDLE_WAKE_SECONDS);
     return m_clock.WaitForNextFrame(targetFps);
+}
+
+bool SdlBackend::SoundChanged() {
+    // A fade changes nothing on screen, yet stepping it a few times a second would be heard.
+    const auto mixer = std::dynamic_pointer_cast<SdlAudio>(m_audio);
+    const long changes = mixer ? mixer->Changes() : 0;
+    const bool changed = changes != m_soundChanges;
+    m_soundChanges = changes;
+    return changed;
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {

@@ -50,6 +50,7 @@ private:
     bool IsPrimaryRelease(const SDL_Event& event) const;
     void EnterBackground(bool background);
     Vector2 ToPixels(float x, float y) const;
+    bool SoundChanged();
 
     std::shared_ptr<SdlLibrary> m_library;
     Options m_options;
@@ -57,6 +58,7 @@ private:
     std::shared_ptr<AudioDevice> m_audio; // shared with the engine's facility
     FrameClock m_clock;
     std::unique_ptr<SDL_Event> m_deferredRelease; // a release that came in its press's frame
+    long m_soundChanges = 0;
     bool m_quit = false;
     bool m_background = false;
     bool m_touching = false;   // the primary pointer is a finger

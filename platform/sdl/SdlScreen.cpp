@@ -276,6 +276,9 @@ void SdlScreen::Present(DrawList frame) {
         // The caches age by frames drawn, so a long idle spell keeps what is on screen.
         m_sprites->EndFrame(MAX_IDLE_FRAMES);
         m_text->EndFrame(MAX_IDLE_FRAMES);
+        m_unchanged = 0;
+    } else {
+        ++m_unchanged;
     }
 }
 

@@ -33,6 +33,8 @@ public:
     // The window's contents were lost or resized (exposed, restored): draw the next frame.
     void Invalidate() { m_stale = true; }
     long FramesDrawn() const { return m_drawn; }
+    // How many presents in a row found the frame already on screen.
+    long UnchangedFrames() const { return m_unchanged; }
     // PNG of the last shown frame; false (with an error logged) when there is none or the
     // file cannot be written.
     bool SaveScreenshot(const std::filesystem::path& file);
@@ -60,6 +62,7 @@ private:
     bool m_presented = false;
     bool m_stale = true;
     long m_drawn = 0;
+    long m_unchanged = 0;
 };
 
 } // namespace platform::sdl
