@@ -67,10 +67,12 @@ PipeRules::Walk(const std::function<const Connections*(platform::Vector2Int)>& p
     }
     platform::Vector2Int index = start;
     int entry = CONNECTION_TOP;
-    std::set<std::pair<std::pair<int, int>, int>> seen;
+    // Water that comes back to a piece it has run through has not reached the cactus, from
+    // whichever side it returns: every piece carries the water once.
+    std::set<std::pair<int, int>> seen;
     while (true) {
         result.at = index;
-        if (!seen.insert({{index.x, index.y}, entry}).second) {
+        if (!seen.insert({index.x, index.y}).second) {
             result.end = WalkEnd::Loop;
             return result;
         }

@@ -31,13 +31,14 @@ public:
         // The cells the water ran through, in order, from the start cell.
         std::vector<platform::Vector2Int> path;
         // Where the walk stopped: the end cell, the empty cell, the piece that does not face
-        // the water, the dead-end piece or the cell whose entry repeated.
+        // the water, the dead-end piece or the cell the water came back to.
         platform::Vector2Int at;
     };
 
     // The water walk from `start` entering by TOP. `pieceAt` returns the open sides of the
-    // piece on a cell, or nullptr for none. Stops with Loop when a (cell, entry side) repeats,
-    // so every board terminates. DeadEnd = a piece with no exit other than its entry.
+    // piece on a cell, or nullptr for none. Stops with Loop when the water enters a cell it has
+    // already passed through, from any side, so every board terminates and a route never
+    // uses a piece twice. DeadEnd = a piece with no exit other than its entry.
     static WalkResult Walk(const std::function<const Connections*(platform::Vector2Int)>& pieceAt,
                            platform::Vector2Int start, platform::Vector2Int end);
 };

@@ -150,15 +150,26 @@ INSTANTIATE_TEST_SUITE_P(
                  WE::Loop,
                  {1, 1},
                  6},
-        // A cross sends the water round a small ring for ever.
+        // A cross sends the water round a small ring and back into itself from below.
         WalkCase{"RingThroughACross",
                  {"00", "14", "11"},
                  {"00", "30", "01"},
                  {1, 1},
                  {4, 8},
                  WE::Loop,
-                 {1, 0},
-                 5}),
+                 {1, 1},
+                 4},
+        // The water leaves the cross to the left, runs round a ring back into the tee from
+        // above and would cross the cross again, left to right, into the end cell: a second
+        // visit of the tee ends the walk first, though it enters from another side.
+        WalkCase{"SecondVisitFromAnotherSide",
+                 {"110", "234", "110"},
+                 {"320", "000", "010"},
+                 {1, 2},
+                 {1, 3},
+                 WE::Loop,
+                 {1, 1},
+                 7}),
     [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,15 +56,27 @@ TEST(LevelSolver, DecoysAndTheShorterTurnOfAStraightCostNothingExtra) {
     EXPECT_EQ(solution->taps, (std::vector<Vector2Int>{{0, 0}, {1, 0}, {1, 0}, {1, 1}}));
 }
 
-TEST(LevelSolver, PaysOnceForAPieceTheWaterPassesTwice) {
-    // The cross at (1, 2) sends the water left; only a loop back through the tee at (1, 1)
-    // enters the cross again from the left and lets it out to the right. The tee needs three
-    // turns and carries the water twice in that one rotation.
+TEST(LevelSolver, NoRoutePassesAPieceTwice) {
+    // Only a loop that runs through the tee at (1, 1) twice would let the cross at (1, 2)
+    // carry the water out to the right; a second visit ends the walk, so nothing solves it.
     const LevelBoard board = MakeBoard({"110", "234", "110"}, {"000", "110", "000"});
-    const auto solution = LevelSolver::Solve(board, {1, 2}, {1, 3});
-    ASSERT_TRUE(solution);
-    EXPECT_EQ(solution->turns, 10);
-    ExpectTapsSolve(board, *solution, {1, 2}, {1, 3});
+    EXPECT_FALSE(LevelSolver::Solve(board, {1, 2}, {1, 3}));
+    EXPECT_TRUE(LevelSolver::Routes(board, 100, 10, {1, 2}, {1, 3}).empty());
+}
+
+TEST(LevelSolver, GivesUpAtItsNodeLimit) {
+    LevelBoard full(LevelBoard::ROWS, LevelBoard::COLUMNS);
+    for (int r = 0; r < LevelBoard::ROWS; ++r) {
+        for (int c = 0; c < LevelBoard::COLUMNS; ++c) {
+            full.Set({r, c}, {3, (r + c) % 4});
+        }
+    }
+    // The shortest route has eleven pieces: five steps of the search cannot find one.
+    EXPECT_THROW(LevelSolver::Solve(full, LevelBoard::Start(), LevelBoard::End(), 5),
+                 LevelSolver::GaveUp);
+    EXPECT_THROW(LevelSolver::Routes(full, 100, 1000, LevelBoard::Start(), LevelBoard::End(), 5),
+                 LevelSolver::GaveUp);
+    EXPECT_TRUE(LevelSolver::Solve(full));
 }
 
 TEST(LevelSolver, AlreadySolvedBoardNeedsNoTap) {
@@ -84,8 +98,18 @@ TEST(LevelSolver, ReportsBoardsThatCannotBeSolved) {
     EXPECT_FALSE(LevelSolver::Solve(MakeBoard({"44", "44"}, {"00", "00"}), {0, 1}, {2, 3}));
 }
 
-// Every combination of rotations, tried one by one: slow but plainly right.
-int BruteForce(const LevelBoard& board, Vector2Int start, Vector2Int end) {
+// Every combination of rotations, tried one by one: slow but plainly right. Gives each route
+// that solves the board with the fewest turns that open it.
+using RouteKey = std::vector<std::pair<int, int>>;
+RouteKey Key(const std::vector<Vector2Int>& route) {
+    RouteKey key;
+    for (const auto& at : route) {
+        key.push_back({at.x, at.y});
+    }
+    return key;
+}
+
+std::map<RouteKey, int> BruteForce(const LevelBoard& board, Vector2Int start, Vector2Int end) {
     std::vector<Vector2Int> cells;
     for (int r = 0; r < board.Rows(); ++r) {
         for (int c = 0; c < board.Columns(); ++c) {
@@ -94,15 +118,14 @@ int BruteForce(const LevelBoard& board, Vector2Int start, Vector2Int end) {
             }
         }
     }
-    int best = -1;
+    std::map<RouteKey, int> routes;
     LevelBoard work = board;
     std::function<void(size_t, int)> visit = [&](size_t i, int cost) {
-        if (best >= 0 && cost >= best) {
-            return;
-        }
         if (i == cells.size()) {
-            if (work.Walk(start, end).end == PipeRules::WalkEnd::Solved) {
-                best = cost;
+            const auto walk = work.Walk(start, end);
+            if (walk.end == PipeRules::WalkEnd::Solved) {
+                auto [it, fresh] = routes.emplace(Key(walk.path), cost);
+                it->second = std::min(it->second, cost);
             }
             return;
         }
@@ -116,39 +139,53 @@ int BruteForce(const LevelBoard& board, Vector2Int start, Vector2Int end) {
         work.Set(cells[i], original);
     };
     visit(0, 0);
-    return best;
+    return routes;
 }
 
 TEST(LevelSolver, AgreesWithTryingEveryRotationOnSmallBoards) {
     std::mt19937 random(20240611);
-    int solvable = 0;
+    int solvable = 0, severalRoutes = 0;
     for (int round = 0; round < 300; ++round) {
         LevelBoard board(3, 3);
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c) {
-                // Mostly pieces, corners a little more often: empty 1, corner 3, others 2 in 10.
-                const int roll = int(random() % 10);
-                board.Set({r, c}, {roll == 0 ? 0 : 1 + roll % 4, int(random() % 4)});
+                // Mostly pieces, tees and corners more often, so that boards with several
+                // routes come up: empty 1, corner 3, straight 2, tee 3, cross 1 in 10.
+                static constexpr int TYPES[10] = {0, 1, 1, 1, 2, 2, 3, 3, 3, 4};
+                board.Set({r, c}, {TYPES[random() % 10], int(random() % 4)});
             }
         }
         if (board.At({0, 0}).type == 0) {
             board.Set({0, 0}, {3, int(random() % 4)});
         }
         const Vector2Int end{2, 3};
-        const int expected = BruteForce(board, {0, 0}, end);
+        const auto expected = BruteForce(board, {0, 0}, end);
         const auto solution = LevelSolver::Solve(board, {0, 0}, end);
+        const auto routes = LevelSolver::Routes(board, 100, 1000, {0, 0}, end);
         SCOPED_TRACE("round " + std::to_string(round) + ":\n" + board.ToFileText(0));
-        if (expected < 0) {
+        ASSERT_EQ(routes.size(), expected.size());
+        for (const auto& route : routes) {
+            ASSERT_TRUE(expected.count(Key(route.route)));
+            EXPECT_EQ(route.turns, expected.at(Key(route.route)));
+        }
+        if (expected.empty()) {
             EXPECT_FALSE(solution);
             continue;
         }
         ++solvable;
+        severalRoutes += expected.size() > 1 ? 1 : 0;
         ASSERT_TRUE(solution);
-        EXPECT_EQ(solution->turns, expected);
+        EXPECT_EQ(solution->turns, routes.front().turns);
+        EXPECT_EQ(solution->route, routes.front().route);
         ExpectTapsSolve(board, *solution, {0, 0}, end);
+        // A budget of the fewest turns opens only the routes that cost that much.
+        const auto cheapest = LevelSolver::Routes(board, solution->turns, 1000, {0, 0}, end);
+        EXPECT_TRUE(std::all_of(cheapest.begin(), cheapest.end(),
+                                [&](const auto& r) { return r.turns == solution->turns; }));
     }
     // The sample must exercise the solver, not only its refusals.
     EXPECT_GT(solvable, 40);
+    EXPECT_GT(severalRoutes, 5);
 }
 
 } // namespace

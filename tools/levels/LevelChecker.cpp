@@ -1,16 +1,48 @@
 #include "tools/levels/LevelChecker.h"
 
 #include "levels/LevelLoader.h"
+#include "platform/ResourceStore.h"
 #include "tools/levels/LevelGenerator.h"
 #include "tools/levels/LevelSolver.h"
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The taps the game needs to see the board solved after a turn. A board solved before any tap
+// needs one that keeps it solved (a piece off the route, a cross), or one that breaks it and
+// then the taps that mend it.
+std::vector<platform::Vector2Int> TapsToWin(const LevelBoard& board,
+                                            const LevelSolver::Solution& solution) {
+    if (solution.turns > 0) {
+        return solution.taps;
+    }
+    std::vector<platform::Vector2Int> best;
+    for (int r = 0; r < board.Rows(); ++r) {
+        for (int c = 0; c < board.Columns(); ++c) {
+            if (board.PieceAt({r, c}) == nullptr) {
+                continue;
+            }
+            LevelBoard turned = board;
+            turned.Tap({r, c});
+            const auto after = LevelSolver::Solve(turned);
+            if (after && (best.empty() || 1 + after->taps.size() < best.size())) {
+                best = {{r, c}};
+                best.insert(best.end(), after->taps.begin(), after->taps.end());
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 std::string LevelChecker::ReadFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -19,7 +51,11 @@ std::string LevelChecker::ReadFile(const fs::path& file) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return text.str();
+    std::string bytes = text.str();
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.erase(0, 3);
+    }
+    return bytes;
 }
 
 LevelChecker::Report LevelChecker::CheckText(const std::string& name,
@@ -39,11 +75,43 @@ LevelChecker::Report LevelChecker::CheckText(const std::string& name,
     report.moves = level.moves;
     report.budget = LevelGenerator::Budget(level.moves, movesMultiplier);
     if (report.problems.empty()) {
-        if (const auto solution = LevelSolver::Solve(board)) {
-            report.fewest = solution->turns;
+        try {
+            if (const auto solution = LevelSolver::Solve(board)) {
+                report.fewest = solution->turns;
+                report.taps = TapsToWin(board, *solution);
+                if (!report.taps.empty()) {
+                    report.needed = int(report.taps.size());
+                }
+            }
+        } catch (const LevelSolver::GaveUp&) {
+            report.gaveUp = true;
         }
     }
     return report;
+}
+
+std::vector<std::string> LevelChecker::Faults(const Report& report) {
+    std::vector<std::string> faults;
+    if (report.loadError) {
+        faults.push_back(*report.loadError);
+    }
+    for (const auto& problem : report.problems) {
+        faults.push_back("line " + std::to_string(problem.line) + ": " + problem.message);
+    }
+    if (!faults.empty()) {
+        return faults;
+    }
+    if (report.gaveUp) {
+        faults.push_back(LevelSolver::GaveUp().what());
+    } else if (!report.needed) {
+        faults.push_back("no rotation of the pieces carries the water to the cactus");
+    } else if (report.budget < 0) {
+        faults.push_back("the move budget " + std::to_string(report.budget) + " is negative");
+    } else if (*report.needed > report.TapsAllowed()) {
+        faults.push_back("needs " + std::to_string(*report.needed) + " turns, the budget allows " +
+                         std::to_string(report.TapsAllowed()));
+    }
+    return faults;
 }
 
 int LevelChecker::CheckPacks(const fs::path& dir, std::ostream& out, std::ostream& err) const {
@@ -52,10 +120,12 @@ int LevelChecker::CheckPacks(const fs::path& dir, std::ostream& out, std::ostrea
         return 1;
     }
     int faults = 0;
-    std::vector<fs::path> packs;
+    std::vector<std::string> packs;
     for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.is_directory()) {
-            packs.push_back(entry.path());
+        // The resource store never lists names that start with a dot; neither do we.
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory() && !name.starts_with(".")) {
+            packs.push_back(name);
         }
     }
     std::sort(packs.begin(), packs.end());
@@ -63,53 +133,51 @@ int LevelChecker::CheckPacks(const fs::path& dir, std::ostream& out, std::ostrea
         err << dir.string() << ": no pack folders\n";
         return 1;
     }
+    // The game's own store: hidden files skipped, a byte-order mark dropped, pictures and
+    // other non-text files named as such.
+    const platform::ResourceStore store(dir);
     for (const auto& pack : packs) {
         struct File {
             int number;
-            fs::path path;
+            std::string name;
+            const platform::TextAsset* asset;
         };
+        const auto assets = store.LoadAllText(pack);
         std::vector<File> files;
-        for (const auto& entry : fs::directory_iterator(pack)) {
-            if (!entry.is_regular_file()) {
-                continue;
-            }
-            // The resource store names an asset by its file name without the extension.
-            const auto number = LevelLoader::ParseInteger(entry.path().stem().string());
-            if (!number) {
-                err << entry.path().string() << ": the file name is not a decimal integer\n";
+        for (const auto& asset : assets) {
+            const std::string shown = (dir / pack / asset.name).string();
+            const auto number = LevelLoader::ParseInteger(asset.name);
+            if (!asset.isText) {
+                err << shown << ": not a text file, and the game stops loading at it\n";
                 ++faults;
-                continue;
+            } else if (!number) {
+                err << shown << ": the file name is not a decimal integer\n";
+                ++faults;
+            } else {
+                files.push_back({*number, asset.name, &asset});
             }
-            files.push_back({*number, entry.path()});
         }
-        std::sort(files.begin(), files.end(),
-                  [](const File& a, const File& b) { return a.number < b.number; });
+        std::stable_sort(files.begin(), files.end(),
+                         [](const File& a, const File& b) { return a.number < b.number; });
         if (files.empty()) {
-            err << pack.string() << ": the pack has no levels\n";
+            err << (dir / pack).string() << ": the pack has no levels\n";
             ++faults;
         }
-        const std::string packName = pack.filename().string();
+        std::map<int, std::string> byNumber;
         for (const auto& file : files) {
-            const std::string shown = file.path.string();
-            const Report report = CheckText(shown, ReadFile(file.path));
-            if (report.loadError) {
-                err << shown << ": " << *report.loadError << "\n";
+            const std::string shown = (dir / pack / file.name).string();
+            if (const auto [it, fresh] = byNumber.emplace(file.number, file.name); !fresh) {
+                err << shown << ": warning: reads as level number " << file.number << " like "
+                    << it->second << "; the game plays both, in file-name order\n";
             }
-            for (const auto& problem : report.problems) {
-                err << shown << ":" << problem.line << ": " << problem.message << "\n";
-            }
-            if (!report.loadError && report.problems.empty()) {
-                if (!report.fewest) {
-                    err << shown << ": no rotation of the pieces carries the water to the cactus\n";
-                } else if (*report.fewest > report.budget) {
-                    err << shown << ": needs " << *report.fewest << " turns, the budget is "
-                        << report.budget << "\n";
-                }
+            const Report report = CheckText(shown, file.asset->text);
+            for (const auto& fault : Faults(report)) {
+                err << shown << ": " << fault << "\n";
             }
             if (!report.Ok()) {
                 ++faults;
             }
-            out << packName << " " << file.path.filename().string() << " fewest "
+            out << pack << " " << file.name << " fewest "
                 << (report.fewest ? std::to_string(*report.fewest) : std::string("-")) << " budget "
                 << report.budget << (report.Ok() ? "" : " FAULTY") << "\n";
         }

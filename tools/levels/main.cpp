@@ -16,31 +16,18 @@ namespace fs = std::filesystem;
 namespace {
 
 int Solve(const std::string& file) {
-    LevelChecker checker;
-    const auto report = checker.CheckText(file, LevelChecker::ReadFile(file));
-    if (report.loadError) {
-        std::cerr << file << ": " << *report.loadError << "\n";
-        return 1;
+    const auto report = LevelChecker().CheckText(file, LevelChecker::ReadFile(file));
+    const auto faults = LevelChecker::Faults(report);
+    for (const auto& fault : faults) {
+        std::cerr << file << ": " << fault << "\n";
     }
-    for (const auto& problem : report.problems) {
-        std::cerr << file << ":" << problem.line << ": " << problem.message << "\n";
-    }
-    if (!report.problems.empty()) {
-        return 1;
-    }
-    const Level level = LevelLoader::LoadLevel(LevelChecker::ReadFile(file));
-    std::vector<LevelBoard::Problem> ignored;
-    const auto board = LevelBoard::FromRows(level.elements, level.rotations, ignored);
-    const auto solution = LevelSolver::Solve(board);
-    if (!solution) {
-        std::cerr << file << ": no rotation of the pieces carries the water to the cactus\n";
-        return 1;
-    }
-    for (const auto& tap : solution->taps) {
+    for (const auto& tap : report.taps) {
         std::cout << tap.x << " " << tap.y << "\n";
     }
-    std::cout << "turns " << solution->turns << " budget " << report.budget << "\n";
-    return solution->turns <= report.budget ? 0 : 1;
+    if (report.needed) {
+        std::cout << "turns " << *report.needed << " budget " << report.budget << "\n";
+    }
+    return faults.empty() ? 0 : 1;
 }
 
 int Generate(unsigned seed, float difficulty, float rampTo, int count, int first,
