@@ -120,7 +120,7 @@ void GameController::SaveScore() {
     }
     const int pack = gameplay.CurrentLevel().x;
     // Every win counts in full towards the pack, also a replay that beats no best.
-    GameStats::SetTotalScore(pack, GameStats::GetTotalScore(pack) + score);
+    GameStats::AddTotalScore(pack, score);
 }
 
 void GameController::UnlockNextLevel() {

@@ -2,9 +2,20 @@
 
 #include "levels/SaveManager.h"
 
+#include <limits>
 #include <string>
 
 namespace {
+// Totals only grow, and the overall one by a pack's whole total at every win: over a long
+// life of play it would wrap into a negative number, so it stops at the largest int instead.
+int Plus(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    if (sum > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
+}
 std::string Key(std::string_view prefix, int number) {
     return std::string(prefix) + std::to_string(number);
 }
@@ -33,11 +44,11 @@ int GameStats::GetTotalScore(int packID) {
 
 void GameStats::SetTotalScore(int packID, int score) {
     SaveManager::SaveInt(Key(TOTAL_SCORE_KEY, packID), score);
-    SetTotalScore(TotalScore() + score);
+    SetTotalScore(Plus(TotalScore(), score));
 }
 
 void GameStats::AddTotalScore(int packID, int score) {
-    SetTotalScore(packID, score + GetTotalScore(packID));
+    SetTotalScore(packID, Plus(score, GetTotalScore(packID)));
 }
 
 int GameStats::TotalScore() {

@@ -22,6 +22,7 @@ public:
     static int GetTotalScore(int packID);
     // The pack total becomes score, and the overall total grows by that whole new total.
     static void SetTotalScore(int packID, int score);
+    // Adds to the pack total; both totals stop at the int range instead of wrapping.
     static void AddTotalScore(int packID, int score);
 
     static int TotalScore();

@@ -2,6 +2,22 @@
 
 #include "levels/SaveManager.h"
 
+#include <cmath>
+#include <limits>
+
+int Level::MoveBudget(int moves, float multiplier) {
+    const float product = multiplier * static_cast<float>(moves);
+    if (std::isnan(product))
+        return 0;
+    // 2^31 is exact in float; the largest int is not, so compare against the bound itself.
+    constexpr float LIMIT = 2147483648.0f;
+    if (product >= LIMIT)
+        return std::numeric_limits<int>::max();
+    if (product <= -LIMIT)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(product);
+}
+
 std::string Level::SaveKey() const {
     return std::string(SAVE_KEY) + std::to_string(id) + std::to_string(packID);
 }

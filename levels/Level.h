@@ -16,6 +16,13 @@ public:
     static constexpr std::string_view SAVE_KEY = "K@@Z<XXxAACVV.AA";
     static constexpr std::string_view SCORE_KEY = "ZaZAASCRA";
     static constexpr std::string_view STARS_KEY = "ss1ZSvCRA";
+    // The most moves a level file may give, either way: the loader refuses a count beyond it,
+    // so a budget, a score and the totals of many wins stay far inside the int range.
+    static constexpr int MAX_MOVES = 10000;
+
+    // floor(multiplier * moves) in single precision, truncated towards zero; a product
+    // beyond the int range (an editor's huge multiplier) saturates, and NaN gives 0.
+    static int MoveBudget(int moves, float multiplier);
 
     Level() = default;
     Level(Level&&) noexcept = default;

@@ -64,8 +64,7 @@ void LevelController::SetPacks(std::vector<Pack> packs) {
 }
 
 int LevelController::MoveBudget(const Level& level) const {
-    const float product = m_movesMultiplier * static_cast<float>(level.moves);
-    return static_cast<int>(product);
+    return Level::MoveBudget(level.moves, m_movesMultiplier);
 }
 
 void LevelController::AddPack(Pack pack) {

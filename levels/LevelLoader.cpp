@@ -90,6 +90,12 @@ Level LevelLoader::LoadLevel(std::string_view fileText) {
                                ") " + Quoted(moveLine) + " is not a decimal integer" +
                                (moveLine.empty() ? " (does the file end with a line break?)" : ""));
     }
+    if (*moves > Level::MAX_MOVES || *moves < -Level::MAX_MOVES) {
+        throw LevelFormatError("the move count " + std::to_string(*moves) +
+                               " on the last line (line " + std::to_string(count) +
+                               ") is beyond the most a level may have (" +
+                               std::to_string(Level::MAX_MOVES) + ")");
+    }
     level.moves = *moves;
     return level;
 }

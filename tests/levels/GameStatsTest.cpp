@@ -4,6 +4,8 @@
 #include "levels/Level.h"
 #include "levels/SaveManager.h"
 
+#include <limits>
+
 using namespace persistence_test;
 
 namespace {
@@ -95,6 +97,14 @@ TEST_F(GameStatsTest, TheLastPlayedLevelIsKeptPerPack) {
     EXPECT_EQ(GameStats::GetLastLevelPlayed(1), 4);
     EXPECT_EQ(GameStats::GetLastLevelPlayed(0), 2);
     EXPECT_EQ(GameStats::LastPackPlayed(), 0);
+}
+
+TEST_F(GameStatsTest, TotalsStopAtTheLargestIntInsteadOfWrapping) {
+    constexpr int MAX = std::numeric_limits<int>::max();
+    GameStats::SetTotalScore(0, MAX - 10);
+    GameStats::AddTotalScore(0, 400000);
+    EXPECT_EQ(GameStats::GetTotalScore(0), MAX);
+    EXPECT_EQ(GameStats::TotalScore(), MAX); // it grew by the whole pack total twice
 }
 
 } // namespace

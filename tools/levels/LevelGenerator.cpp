@@ -1,5 +1,7 @@
 #include "tools/levels/LevelGenerator.h"
 
+#include "levels/Level.h"
+
 #include "scene/PieceCatalogue.h"
 #include "tools/levels/LevelSolver.h"
 
@@ -74,7 +76,7 @@ std::vector<Choice> Carriers(int entry, int exit) {
 } // namespace
 
 int LevelGenerator::Budget(int moves, float multiplier) {
-    return int(multiplier * float(moves));
+    return Level::MoveBudget(moves, multiplier);
 }
 
 std::optional<std::vector<Vector2Int>> LevelGenerator::Route(int minLength, int maxLength) {
