@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/ContentLocator.h"
 #include "platform/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -8,32 +9,12 @@
 #include "services/HouseAds.h"
 #include "services/NoAds.h"
 
-#include <system_error>
-
-#ifndef SAGUARO_SOURCE_CONTENT_DIR
-#define SAGUARO_SOURCE_CONTENT_DIR "content"
-#endif
-
 namespace fs = std::filesystem;
-
-namespace {
-
-fs::path ExecutableFolder() {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::path{} : self.parent_path();
-}
-
-} // namespace
 
 fs::path ContentFolder(const AppOptions& options) {
     if (!options.content.empty())
         return options.content;
-    const fs::path installed = ExecutableFolder() / "../share/saguaro/content";
-    std::error_code error;
-    if (fs::is_directory(installed, error))
-        return fs::weakly_canonical(installed, error);
-    return SAGUARO_SOURCE_CONTENT_DIR;
+    return ContentLocator::ForThisProcess().Find();
 }
 
 std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,

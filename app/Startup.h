@@ -11,8 +11,7 @@ class Engine;
 class Backend;
 } // namespace platform
 
-// The content folder the game reads: --content, else the one installed beside the binary,
-// else the source tree's.
+// The content folder the game reads: --content, else the first that ContentLocator finds.
 std::filesystem::path ContentFolder(const AppOptions& options);
 
 // Makes the chosen backend and puts every facility on the engine (resources, preferences,

@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core fonts-noto-cjk fonts-noto-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format xvfb xauth
+  dpkg-dev fakeroot file lintian appstream desktop-file-utils
 )
 
 missing=()
