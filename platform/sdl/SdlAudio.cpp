@@ -15,9 +15,9 @@ SdlAudio::SdlAudio(const std::filesystem::path& content) : m_library(SdlLibrary:
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(SDL_GetError());
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        const std::string reason = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw std::runtime_error(reason);
+        // The audio subsystem stays up until SDL quits: shutting it down now would wait on its
+        // device-polling thread, which sleeps in tenths of a second.
+        throw std::runtime_error(Mix_GetError());
     }
     Mix_AllocateChannels(0);
     if (!content.empty())

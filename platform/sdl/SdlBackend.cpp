@@ -6,6 +6,7 @@
 #include "platform/Video.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/sdl/DeferredAudio.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlImageCodec.h"
@@ -59,7 +60,8 @@ SdlBackend::~SdlBackend() = default;
 void SdlBackend::Install(Engine& engine) {
     engine.SetVideo(std::make_unique<SharedVideo>(m_screen));
     if (!m_audio)
-        m_audio = OpenAudio(m_options.content);
+        m_audio = std::make_shared<DeferredAudio>(
+            [content = m_options.content] { return OpenAudio(content); });
     engine.SetAudio(std::make_unique<SharedAudio>(m_audio));
     engine.SetDevice(std::make_unique<SdlDevice>(m_options.languageOverride));
     engine.SetImages(std::make_unique<SdlImageCodec>());
@@ -192,6 +194,8 @@ bool SdlBackend::PollEvents(Input& input) {
 
 void SdlBackend::Present(const Scene& scene) {
     m_screen->Present(BuildDrawList(scene, m_screen->Size()));
+    if (m_audio)
+        m_audio->Open(); // once the first picture is up, nothing waits for the sound device
 }
 
 float SdlBackend::WaitForNextFrame(int targetFps) {
@@ -202,7 +206,7 @@ float SdlBackend::WaitForNextFrame(int targetFps) {
 
 bool SdlBackend::SoundChanged() {
     // A fade changes nothing on screen, yet stepping it a few times a second would be heard.
-    const auto mixer = std::dynamic_pointer_cast<SdlAudio>(m_audio);
+    const auto* mixer = m_audio ? dynamic_cast<const SdlAudio*>(m_audio->Device()) : nullptr;
     const long changes = mixer ? mixer->Changes() : 0;
     const bool changed = changes != m_soundChanges;
     m_soundChanges = changes;
@@ -226,7 +230,7 @@ void SdlBackend::SetFullscreen(bool fullscreen) {
 }
 
 bool SdlBackend::HasSoundDevice() const {
-    return std::dynamic_pointer_cast<SdlAudio>(m_audio) != nullptr;
+    return m_audio && dynamic_cast<const SdlAudio*>(m_audio->Device()) != nullptr;
 }
 
 std::filesystem::path DefaultDataFolder() {

@@ -19,6 +19,7 @@ union SDL_Event; // the app includes this header and stays free of SDL's
 
 namespace platform::sdl {
 
+class DeferredAudio;
 class SdlScreen;
 
 class SdlBackend : public Backend {
@@ -40,7 +41,8 @@ public:
     Vector2Int ScreenSize() const;
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
-    // False when there was no sound device and the silent stand-in plays instead.
+    // False before the first frame (the device opens after it), and when there was no sound
+    // device and the silent stand-in plays instead.
     bool HasSoundDevice() const;
     // For tests and diagnostics: the caches behind the drawing.
     const SdlScreen& Screen() const { return *m_screen; }
@@ -55,7 +57,7 @@ private:
     std::shared_ptr<SdlLibrary> m_library;
     Options m_options;
     std::shared_ptr<SdlScreen> m_screen;
-    std::shared_ptr<AudioDevice> m_audio; // shared with the engine's facility
+    std::shared_ptr<DeferredAudio> m_audio; // shared with the engine's facility
     FrameClock m_clock;
     std::unique_ptr<SDL_Event> m_deferredRelease; // a release that came in its press's frame
     long m_soundChanges = 0;

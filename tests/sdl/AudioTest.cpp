@@ -3,6 +3,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/DeferredAudio.h"
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -15,6 +16,7 @@ namespace {
 
 class AudioTest : public SdlFixture {
 protected:
+    AudioTest() { Frame(); } // the sound device opens after the first frame
     AudioDevice& audio() { return engine.GetAudio(); }
 
     // Waits (at most two seconds) until the voice has stopped by itself.
@@ -82,6 +84,38 @@ TEST(AudioFallback, NoSoundDeviceMeansTheSilentMixerAndAWarning) {
     const int voice = audio->OpenVoice();
     audio->Play(voice, "Audio/click", false, 1);
     EXPECT_TRUE(audio->IsPlaying(voice));
+}
+
+TEST(DeferredAudio, LoopsBegunBeforeTheDeviceOpensCarryOnThereAndShortClipsDoNot) {
+    auto device = std::make_shared<headless::HeadlessAudio>();
+    int opened = 0;
+    sdl::DeferredAudio audio([&] {
+        ++opened;
+        return device;
+    });
+    const int music = audio.OpenVoice();
+    const int click = audio.OpenVoice();
+    const int closed = audio.OpenVoice();
+    audio.Play(music, "Audio/music", true, 0.25f);
+    audio.Play(click, "Audio/click", false, 1);
+    audio.Play(closed, "Audio/wind", true, 1);
+    audio.CloseVoice(closed);
+    audio.PauseAll(true);
+    EXPECT_TRUE(audio.IsPlaying(music)) << "before the device opens, voices play silently";
+    EXPECT_EQ(opened, 0);
+
+    audio.Open();
+    audio.Open();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(device->Events(), std::vector<std::string>{"play 0 Audio/music"});
+    EXPECT_FLOAT_EQ(device->GetVoice(0).volume, 0.25f);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_FALSE(audio.IsPlaying(click));
+    EXPECT_FALSE(audio.IsPlaying(closed));
+    // The ids the game holds stay valid, and the closed one is handed out again.
+    audio.Stop(music);
+    EXPECT_FALSE(device->GetVoice(0).playing);
+    EXPECT_EQ(audio.OpenVoice(), closed);
 }
 
 } // namespace

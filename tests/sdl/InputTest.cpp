@@ -151,6 +151,7 @@ Uint32 ComeBack(Uint32, void* param) {
 }
 
 TEST_F(InputTest, TheBackgroundPausesTheLoopAndTheSound) {
+    backend->Present(scene()); // the sound device opens after the first frame
     ASSERT_TRUE(backend->HasSoundDevice());
     ForegroundLater state{engine.GetAudio().OpenVoice()};
     engine.GetAudio().Play(state.voice, "Audio/music", true, 1);
