@@ -281,5 +281,7 @@ void GameController::PopupCreated() {
 }
 
 void GameController::PopupDestroyed() {
+    if (const PopupFactory* factory = m_popupFactory.Get(); factory && factory->popupActive())
+        return;
     SetTimeScale(1);
 }

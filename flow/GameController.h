@@ -8,6 +8,7 @@
 #include "flow/LevelSelect.h"
 #include "flow/MenuController.h"
 #include "platform/core/Component.h"
+#include "popups/PopupFactory.h"
 
 #include <optional>
 
@@ -25,6 +26,7 @@ public:
     platform::Ref<LevelSelect> m_levelSelect;
     platform::Ref<EndScreen> m_endScreen;     // the won menu's
     platform::Ref<EndScreen> m_endScreenLost; // the lost menu's
+    platform::Ref<PopupFactory> m_popupFactory;
 
     static GameController* Instance();
 
@@ -67,7 +69,8 @@ public:
     void HandleBack(MenuID id);
 
     // Listeners of the popup factory's OnPopupCreated / OnPopupDestroyed (the scene connects
-    // them): a popup stops the game time, and its end lets it run again.
+    // them): a popup stops the game time, and the end of the last one shown lets it run again
+    // (a queued popup is shown before the one it follows is announced as destroyed).
     void PopupCreated();
     void PopupDestroyed();
 

@@ -56,6 +56,7 @@ void BuildAudio(Scene& scene) {
 void BuildPopups(Scene& scene, const Menus& menus) {
     PopupFactory& factory = PopupTemplates::BuildFactory(scene, 100);
     GameController& game = *menus.game;
+    game.m_popupFactory.Reset(&factory);
     factory.OnPopupCreated.Subscribe(game, [&game](Popup&) { game.PopupCreated(); });
     factory.OnPopupDestroyed.Subscribe(game, [&game](Popup&) { game.PopupDestroyed(); });
     for (PackButton* pack : menus.packButtons)

@@ -26,7 +26,8 @@ TEST_F(PopupFactoryTest, DescriptionsShowOneAtATimeInRequestOrder) {
     ButtonOf(*b, "OkButton").Click();
     ButtonOf(*factory->currentPopup(), "OkButton").Click();
 
-    // The next popup is announced before the hidden one goes, so the game stays paused.
+    // The next popup is announced before the hidden one goes; the game controller, which
+    // pauses on these, keeps the game paused while the factory still shows a popup.
     EXPECT_EQ(events, (std::vector<std::string>{"created A", "created B", "destroyed A",
                                                 "created C", "destroyed B", "destroyed C"}));
     EXPECT_FALSE(factory->popupActive());

@@ -1,52 +1,20 @@
 // The game scene as shipped: it builds from the real content without an error, every menu is
 // in the navigation table, and every text it asks for exists in every shipped language.
-#include "scene/GameScene.h"
+#include "SceneFixture.h"
+
 #include "flow/LevelLabelDisplay.h"
-#include "flow/MenuController.h"
 #include "flow/MovesLeftDisplay.h"
 #include "localization/LanguageManager.h"
 #include "localization/TranslatedText.h"
 #include "localization/TranslatedTextDynamic.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Scene.h"
-#include "platform/core/SceneObject.h"
-#include "platform/headless/HeadlessBackend.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <set>
-#include <unistd.h>
 
+namespace scenetest {
 namespace {
 
-using namespace platform;
-namespace fs = std::filesystem;
-
-class GameSceneTest : public ::testing::Test {
+class GameSceneTest : public SceneFixture {
 protected:
-    GameSceneTest()
-        : data(fs::temp_directory_path() / ("saguaro-scene-" + std::to_string(::getpid()))) {
-        fs::remove_all(data);
-        headless::Options options;
-        options.content = SAGUARO_CONTENT_DIR;
-        options.dataDir = data;
-        headless::Install(engine, options);
-        GameScene::Register(engine);
-        engine.LoadSceneNow(0);
-        headless::StepFrames(engine, 2);
-    }
-    ~GameSceneTest() override { fs::remove_all(data); }
-
-    template <class T> std::vector<T*> All() {
-        std::vector<T*> found;
-        for (Component* c : engine.GetScene().AllComponents())
-            if (auto* typed = dynamic_cast<T*>(c))
-                found.push_back(typed);
-        return found;
-    }
-
     // Every language key the scene's labels show, plus the ones the code asks for when it
     // opens a popup.
     std::set<std::string> KeysTheGameAsks() {
@@ -63,10 +31,6 @@ protected:
             keys.insert(d->m_labelKey);
         return keys;
     }
-
-    fs::path data;
-    LogCapture log; // made before the engine, so it sees the whole start-up
-    Engine engine;
 };
 
 TEST_F(GameSceneTest, BuildsWithoutAnErrorAndStartsOnTheMainMenu) {
@@ -106,3 +70,4 @@ TEST_F(GameSceneTest, EveryShippedLanguageHasEveryKeyTheGameAsks) {
 }
 
 } // namespace
+} // namespace scenetest
