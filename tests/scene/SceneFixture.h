@@ -10,7 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/ui.h"
+#include "platform/ui/Button.h"
 #include "scene/GameScene.h"
 
 #include <gtest/gtest.h>
