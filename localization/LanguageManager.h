@@ -55,6 +55,11 @@ public:
     const std::string& LanguageTag() const { return languageTag; }
     // The language whose file is loaded, which is the one the fonts follow.
     platform::SystemLanguage FontLanguage() const { return m_fontLanguage; }
+    // Whether the loaded texts read right to left, so the menus are laid out mirrored.
+    bool RightToLeft() const {
+        return m_fontLanguage == platform::SystemLanguage::Arabic ||
+               m_fontLanguage == platform::SystemLanguage::Hebrew;
+    }
 
     // Switches to a supported language and loads its file. Does nothing while debugging.
     // An unsupported language fails with std::out_of_range after `language` has changed.

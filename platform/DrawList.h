@@ -20,6 +20,7 @@ struct DrawCommand {
     float rotation = 0;        // degrees, counter-clockwise on screen, about `pivot`
     Vector2 pivot{0.5f, 0.5f}; // fraction of dest, from its top-left
     Color color{1, 1, 1, 1};
+    bool flipHorizontal = false; // Sprite
     bool clipped = false;
     Rect clip; // screen pixels
     // Text

@@ -46,6 +46,7 @@ void AppendUiCommands(const Scene& scene, Vector2Int screen, DrawList& out) {
                 if (image->sprite) {
                     cmd.kind = DrawCommand::Kind::Sprite;
                     cmd.sprite = image->sprite;
+                    cmd.flipHorizontal = image->flipHorizontal;
                     cmd.dest = canvas.CanvasToScreen(
                         image->preserveAspect ? Fit(rect, image->sprite) : rect, screen);
                 } else {

@@ -13,6 +13,7 @@
 #include "flow/ScoreCountUp.h"
 #include "flow/UILevel.h"
 #include "flow/UIStarGroupAnimated.h"
+#include "localization/MirroredLayout.h"
 #include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -106,6 +107,12 @@ private:
     template <class F> void OnClick(Button& button, F action) {
         button.onClick.Subscribe(*m_menus.game, std::move(action));
     }
+    // A back or next arrow, which turns round in a right-to-left layout.
+    Button& Directional(Button& button) {
+        m_mirror->directionalIcons.emplace_back(
+            button.Owner().FindChild("Icon")->GetComponent<Image>());
+        return button;
+    }
 
     void MainMenu();
     void PackSelectMenu();
@@ -119,6 +126,7 @@ private:
     const World& m_world;
     const ResourceStore& m_art;
     Menus m_menus;
+    Localization::MirroredLayout* m_mirror = nullptr;
 };
 
 SceneObject& Builder::Menu(MenuID id, const std::string& name, bool hasBackground) {
@@ -163,7 +171,7 @@ void Builder::PackSelectMenu() {
     SceneObject& menu = Menu(MenuID::PackSelect, "PackSelectMenu", true);
     UiKit::Label(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "packs_title", 64);
     GameController& game = *m_menus.game;
-    OnClick(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back"),
+    OnClick(Directional(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back")),
             [&game] { game.Back(); });
 
     for (int pack = 0; pack < 4; ++pack) {
@@ -195,7 +203,7 @@ void Builder::LevelSelectMenu() {
     SceneObject& menu = Menu(MenuID::LevelSelect, "LevelSelectMenu", true);
     UiKit::Label(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "levels_title", 64);
     GameController& game = *m_menus.game;
-    OnClick(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back"),
+    OnClick(Directional(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back")),
             [&game] { game.Back(); });
 
     // Five entries a row; the grid scrolls when a pack holds more than three rows.
@@ -283,7 +291,7 @@ EndScreen& Builder::ResultMenu(MenuID id, const std::string& name, const std::st
     OnClick(Round(panel, "LevelsButton", {{0.5f, 0}, {0, y}, ROUND}, "icon_levels"),
             [&game] { game.ToLevelsOfCurrentPack(); });
     if (won)
-        OnClick(Round(panel, "NextButton", {{0.5f, 0}, {170, y}, ROUND}, "icon_next"),
+        OnClick(Directional(Round(panel, "NextButton", {{0.5f, 0}, {170, y}, ROUND}, "icon_next")),
                 [&game] { game.ToNextLevel(); });
     else
         OnClick(Round(panel, "RetryButton", {{0.5f, 0}, {170, y}, ROUND}, "icon_restart"),
@@ -306,6 +314,7 @@ void Builder::PauseMenu() {
 
 Menus Builder::Build() {
     m_menus.canvas = &UiKit::MakeCanvas(m_scene, "MenuCanvas", 10);
+    m_mirror = &m_menus.canvas->AddComponent<Localization::MirroredLayout>();
     SceneObject& controllers = m_scene.CreateObject("GameController");
     m_menus.navigation = &controllers.AddComponent<MenuController>();
     m_menus.game = &controllers.AddComponent<GameController>();

@@ -160,7 +160,7 @@ void SdlScreen::DrawSprite(const DrawCommand& c) {
     const SDL_FPoint centre{c.pivot.x * c.dest.width, c.pivot.y * c.dest.height};
     // SDL turns clockwise on screen; our angles turn counter-clockwise.
     SDL_RenderCopyExF(m_renderer, picture.texture, &source, &dest, -c.rotation, &centre,
-                      SDL_FLIP_NONE);
+                      c.flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void SdlScreen::DrawMesh(const DrawCommand& c) {

@@ -16,8 +16,9 @@ void GridLayout::Arrange() {
         if (rect == nullptr)
             continue;
         const int row = placed / perRow, column = placed % perRow;
-        rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
-        rect->anchoredPosition = {padding + float(column) * (cellSize.x + spacing.x),
+        const float side = rightToLeft ? 1.0f : 0.0f, inward = rightToLeft ? -1.0f : 1.0f;
+        rect->anchorMin = rect->anchorMax = rect->pivot = {side, 1};
+        rect->anchoredPosition = {inward * (padding + float(column) * (cellSize.x + spacing.x)),
                                   -(padding + float(row) * (cellSize.y + spacing.y))};
         rect->sizeDelta = cellSize;
         ++placed;

@@ -4,14 +4,16 @@
 
 namespace platform {
 
-// Lays out its active children in rows of `columns` from the top-left and grows to hold
-// them: the content of a scrolling grid of entries that are made at run time.
+// Lays out its active children in rows of `columns` from the top-left (from the top-right
+// when rightToLeft) and grows to hold them: the content of a scrolling grid of entries that
+// are made at run time.
 class GridLayout : public Component {
 public:
     Vector2 cellSize{100, 100};
     Vector2 spacing{0, 0};
     int columns = 1;
     float padding = 0;
+    bool rightToLeft = false;
 
     void Arrange();
 

@@ -14,6 +14,7 @@ public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
     bool preserveAspect = false;
+    bool flipHorizontal = false; // arrows that point the other way in right-to-left layouts
 };
 
 } // namespace platform

@@ -37,8 +37,10 @@ inline fs::path FreshDataFolder() {
 
 class SceneFixture : public ::testing::Test {
 protected:
-    SceneFixture() : data(FreshDataFolder()) {
+    // `language` is the device's, as a BCP 47 tag.
+    explicit SceneFixture(const std::string& language = "en-US") : data(FreshDataFolder()) {
         headless::Options options;
+        options.language = language;
         options.content = SAGUARO_CONTENT_DIR;
         options.dataDir = data;
         headless::Install(engine, options);
