@@ -7,16 +7,26 @@
 namespace {
 const std::map<std::string, std::size_t>& Arity() {
     static const std::map<std::string, std::size_t> arity{
-        {"wait", 1}, {"frames", 1}, {"tap", 2},        {"hold", 3}, {"cell", 2},  {"press", 1},
-        {"key", 1},  {"state", 0},  {"screenshot", 1}, {"quit", 0}, {"timing", 0}};
+        {"wait", 1}, {"frames", 1}, {"tap", 2},        {"hold", 3}, {"cell", 2},   {"press", 1},
+        {"key", 1},  {"state", 0},  {"screenshot", 1}, {"quit", 0}, {"timing", 0}, {"where", 2}};
     return arity;
+}
+
+bool ValidWhere(const std::vector<std::string>& args) {
+    if (args.empty())
+        return false;
+    if (args[0] == "cell")
+        return args.size() == 3;
+    return args[0] == "press" && (args.size() == 2 || args.size() == 3);
 }
 
 void CheckNumbers(const ScriptCommand& c, const std::string& name) {
     if (c.verb == "key" || c.verb == "screenshot")
         return;
-    // `press NAME [N]`: only the optional index is a number.
-    const std::size_t first = c.verb == "press" ? 1 : 0;
+    // `press NAME [N]`: only the optional index is a number; `where` names cell or press first.
+    std::size_t first = c.verb == "press" ? 1 : 0;
+    if (c.verb == "where")
+        first = c.args[0] == "press" ? 2 : 1;
     for (std::size_t i = first; i < c.args.size(); ++i) {
         const std::string& a = c.args[i];
         try {
@@ -51,7 +61,10 @@ Script Script::Parse(std::istream& in, const std::string& name) {
         if (it == Arity().end())
             throw std::runtime_error(name + ":" + std::to_string(line) + ": unknown command \"" +
                                      c.verb + "\"");
-        const bool optionalIndex = c.verb == "press" && c.args.size() == 2;
+        if (c.verb == "where" && !ValidWhere(c.args))
+            throw std::runtime_error(name + ":" + std::to_string(line) +
+                                     ": \"where\" takes cell ROW COL or press NAME [N]");
+        const bool optionalIndex = (c.verb == "press" && c.args.size() == 2) || c.verb == "where";
         if (c.args.size() != it->second && !optionalIndex)
             throw std::runtime_error(name + ":" + std::to_string(line) + ": \"" + c.verb +
                                      "\" takes " + std::to_string(it->second) + " argument(s)");

@@ -48,6 +48,23 @@ void ScriptRunner::Frame() {
         m_quit = true;
 }
 
+std::optional<platform::Vector2> ScriptRunner::Target(int line, const std::string& verb,
+                                                      std::vector<std::string> args) {
+    const auto number = [&](std::size_t i) { return static_cast<int>(std::stof(args.at(i))); };
+    if (verb == "cell") {
+        auto point = GameProbe::CellScreenPoint(m_engine, number(0), number(1));
+        if (!point)
+            platform::Log::Error("script line " + std::to_string(line) +
+                                 ": the board is not shown");
+        return point;
+    }
+    auto point = GameProbe::PressablePoint(m_engine, args[0], args.size() > 1 ? number(1) : 1);
+    if (!point)
+        platform::Log::Error("script line " + std::to_string(line) + ": no button named \"" +
+                             args[0] + "\" can be pressed now");
+    return point;
+}
+
 void ScriptRunner::Tap(float x, float y, int heldFrames) {
     auto& input = m_engine.GetInput();
     for (int i = 0; i < heldFrames && !m_quit; ++i) {
@@ -76,24 +93,21 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         Tap(number(0), number(1), 1);
     } else if (c.verb == "hold") {
         Tap(number(0), number(1), std::max(1, FramesFor(number(2))));
-    } else if (c.verb == "cell") {
-        const auto point = GameProbe::CellScreenPoint(m_engine, static_cast<int>(number(0)),
-                                                      static_cast<int>(number(1)));
-        if (!point) {
-            platform::Log::Error("script line " + std::to_string(c.line) +
-                                 ": the board is not shown");
+    } else if (c.verb == "cell" || c.verb == "press") {
+        const auto point = Target(c.line, c.verb, {c.args.begin(), c.args.end()});
+        if (!point)
             return false;
-        }
         Tap(point->x, point->y, 1);
-    } else if (c.verb == "press") {
-        const int index = c.args.size() > 1 ? static_cast<int>(number(1)) : 1;
-        const auto point = GameProbe::PressablePoint(m_engine, c.args[0], index);
-        if (!point) {
-            platform::Log::Error("script line " + std::to_string(c.line) + ": no button named \"" +
-                                 c.args[0] + "\" can be pressed now");
+    } else if (c.verb == "where") {
+        const auto point = Target(c.line, c.args[0], {c.args.begin() + 1, c.args.end()});
+        if (!point)
             return false;
-        }
-        Tap(point->x, point->y, 1);
+        std::string target = c.args[0];
+        for (std::size_t i = 1; i < c.args.size(); ++i)
+            target += " " + c.args[i];
+        m_out << "{\"where\":\"" << target << "\",\"x\":" << point->x << ",\"y\":" << point->y
+              << "}\n";
+        m_out.flush();
     } else if (c.verb == "key") {
         m_backend.PollEvents(m_engine.GetInput());
         m_engine.GetInput().keysDown.insert(c.args[0]);

@@ -2,6 +2,10 @@
 // Runs a Script against the engine at a fixed 1/60 s frame time, feeding its input through the
 // same Input record the backends fill, and writing `state` lines to `out`.
 #include "app/Script.h"
+#include "platform/core/Maths.h"
+
+#include <optional>
+#include <vector>
 
 #include <ostream>
 #include <string>
@@ -33,6 +37,10 @@ private:
     bool Execute(const ScriptCommand& command);
     void Frame();
     void Tap(float x, float y, int heldFrames);
+    // The screen point of `cell ROW COL` or `press NAME [N]`; empty, with the error logged,
+    // when there is no such thing on screen.
+    std::optional<platform::Vector2> Target(int line, const std::string& verb,
+                                            std::vector<std::string> args);
     void StepAndPresent();
     std::string TimingJson();
 

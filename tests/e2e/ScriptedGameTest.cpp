@@ -34,6 +34,24 @@ TEST(ScriptedRun, PressingAButtonThatIsNotShownFailsTheScript) {
     EXPECT_TRUE(run.states.empty());
 }
 
+TEST(ScriptedRun, WhereGivesThePointThatATapPresses) {
+    const auto data = FreshFolder("where");
+    const auto run = Play("where.txt", data, "--ads off --window 1280x720");
+    ASSERT_EQ(run.states.size(), 3u) << run.log;
+    EXPECT_EQ(run.states[0]["where"], "press PlayButton");
+    EXPECT_EQ(run.states[1]["where"], "cell 2 2");
+    EXPECT_EQ(run.states[2], run.states[1]) << "the paused board stays where it was";
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+
+    // A tap at the reported point presses the button, on a window of the same size.
+    const auto tapScript = data / "tap.txt";
+    std::ofstream(tapScript) << "frames 3\ntap " << run.states[0]["x"] << " " << run.states[0]["y"]
+                             << "\nframes 2\nstate\n";
+    const auto tapped = Play(tapScript, data, "--ads off --window 1280x720");
+    ASSERT_EQ(tapped.states.size(), 1u) << tapped.log;
+    EXPECT_EQ(tapped.states[0]["menu"], "PackSelect");
+}
+
 TEST(ScriptedGame, WinsTheFirstLevelAndKeepsTheProgressForTheNextRun) {
     const auto data = FreshFolder("win");
     const auto run = Play("win_first_level.txt", data);
