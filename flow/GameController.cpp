@@ -237,9 +237,17 @@ void GameController::Back() {
         navigation.SetMenu(*above, true, false);
 }
 
+bool GameController::ShowsTheBoard(MenuID id) {
+    return id == MenuID::Gameplay || id == MenuID::Pause || id == MenuID::EndWon ||
+           id == MenuID::EndLost;
+}
+
 void GameController::HandleMenuSwitch(MenuID id) {
     if (id == MenuID::Gameplay)
         SetTimeScale(1);
+    // The menus see through to the desert; the last board and its cactus are not theirs.
+    if (!ShowsTheBoard(id))
+        m_gameplayController->Hide();
 }
 
 void GameController::HandleMenuleft(MenuID id) {

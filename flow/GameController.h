@@ -59,6 +59,8 @@ public:
     void Back();
     // Level select sits under pack select, pack select under the main menu.
     static std::optional<MenuID> MenuAbove(MenuID id);
+    // The level's own menus (play, pause, results) show the board; the others hide it.
+    static bool ShowsTheBoard(MenuID id);
 
     // Listeners of the menu navigation.
     void HandleMenuSwitch(MenuID id);

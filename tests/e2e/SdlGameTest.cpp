@@ -83,3 +83,25 @@ TEST(SdlGame, WinsTheFirstLevelWithTheWaterDrawnAlongItsPath) {
             << "star " << star << " shows " << gold.r << " " << gold.g << " " << gold.b;
     }
 }
+
+TEST(SdlGame, HomeAfterAWinShowsTheMainMenuAsAtStart) {
+    const auto data = e2e::FreshFolder("sdl-home");
+    const auto run =
+        e2e::Play("sdl_win_then_home.txt", data, "--ads off", e2e::Backend::SdlOffscreen);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 1u) << run.log;
+    EXPECT_EQ(run.states[0]["menu"], "Main");
+
+    const Texture start = LoadShot(data / "start.png");
+    const Texture home = LoadShot(data / "home.png");
+    ASSERT_EQ(start.width, 1600);
+    ASSERT_EQ(home.width, start.width);
+    ASSERT_EQ(home.height, start.height);
+    int differing = 0;
+    for (int y = 0; y < start.height; ++y)
+        for (int x = 0; x < start.width; ++x) {
+            const Rgb a = Pixel(start, x, y), b = Pixel(home, x, y);
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+        }
+    EXPECT_LT(differing, start.width * start.height / 200) << "pixels unlike the start";
+}

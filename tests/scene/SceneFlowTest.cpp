@@ -7,7 +7,38 @@
 namespace scenetest {
 namespace {
 
-class SceneFlowTest : public SceneFixture {};
+class SceneFlowTest : public SceneFixture {
+protected:
+    bool BoardShown() { return engine.GetScene().FindObject("Gameplay")->ActiveInHierarchy(); }
+};
+
+// The level's own menus show its board; the menus a result screen leads to do not, whatever
+// the road there.
+TEST_F(SceneFlowTest, OnlyTheLevelsOwnMenusShowTheBoard) {
+    const struct {
+        std::vector<std::string> presses;
+        MenuID menu;
+    } cases[] = {
+        {{"HomeButton"}, MenuID::Main},
+        {{"LevelsButton"}, MenuID::LevelSelect},
+        {{"LevelsButton", "BackButton"}, MenuID::PackSelect},
+        {{"LevelsButton", "BackButton", "BackButton"}, MenuID::Main},
+    };
+    for (const auto& c : cases) {
+        StartLevel(0, 0);
+        EXPECT_TRUE(BoardShown());
+        Press("PauseButton");
+        EXPECT_TRUE(BoardShown()) << "pause";
+        Press("ResumeButton");
+        WinAndWaitForTheResult();
+        ASSERT_EQ(Menu(), MenuID::EndWon);
+        EXPECT_TRUE(BoardShown()) << "won";
+        for (const auto& name : c.presses)
+            Press(name);
+        EXPECT_EQ(Menu(), c.menu) << c.presses.size() << " presses";
+        EXPECT_FALSE(BoardShown()) << c.presses.size() << " presses";
+    }
+}
 
 // A popup waiting in the queue is shown as the one before it hides: the game stays paused
 // until the last popup has gone.
