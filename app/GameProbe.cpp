@@ -8,7 +8,9 @@
 #include "flow/GameplayController.h"
 #include "flow/LevelSelect.h"
 #include "flow/MenuController.h"
+#include "flow/MenuFocus.h"
 #include "flow/PackButton.h"
+#include "flow/Pressable.h"
 #include "flow/ScoreCountUp.h"
 #include "flow/UILevel.h"
 #include "flow/UIStarGroup.h"
@@ -42,33 +44,6 @@ template <class T> std::vector<T*> FindAll(const Scene& scene) {
         if (auto* typed = dynamic_cast<T*>(c))
             found.push_back(typed);
     return found;
-}
-
-// The button a tap at `point` would reach: the top element under it, or its nearest parent
-// that is a button.
-Button* ButtonAt(const Scene& scene, Vector2 point, Vector2Int screen) {
-    const auto hits = EventSystem::RaycastAll(scene, point, screen);
-    if (hits.empty())
-        return nullptr;
-    for (SceneObject* o = hits.front(); o != nullptr; o = o->Parent())
-        if (auto* button = o->GetComponent<Button>())
-            return button;
-    return nullptr;
-}
-
-std::optional<Vector2> PressPoint(const Scene& scene, Button& button, Vector2Int screen) {
-    if (!button.IsActiveAndEnabled() || !button.interactable)
-        return std::nullopt;
-    auto* rect = button.GetComponent<RectTransform>();
-    Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
-    if (canvas == nullptr)
-        return std::nullopt;
-    const Vector2 point = canvas->CanvasToScreen(rect->GetRect(screen).Center(), screen);
-    if (point.x < 0 || point.y < 0 || point.x >= float(screen.x) || point.y >= float(screen.y))
-        return std::nullopt;
-    if (ButtonAt(scene, point, screen) != &button)
-        return std::nullopt;
-    return point;
 }
 
 const char* MenuName(MenuController::MenuID id) {
@@ -150,6 +125,20 @@ json Result(const Scene& scene) {
     return nullptr;
 }
 
+// The keyboard's focus: the focused button's name, the board cursor's cell [row, column] while
+// the board takes the keys and the cursor shows, or null.
+json Focus(const Scene& scene) {
+    auto* focus = scene.FindFirst<MenuFocus>();
+    if (focus == nullptr)
+        return nullptr;
+    if (Button* button = focus->Focused(); button != nullptr && focus->RingShown())
+        return button->Owner().Name();
+    const Corvane::GridCursor* cursor = focus->m_board.Get();
+    if (cursor != nullptr && cursor->Live() && cursor->Shown())
+        return json::array({cursor->Cell().x, cursor->Cell().y});
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<Vector2> CellScreenPoint(Engine& engine, int row, int column) {
@@ -166,7 +155,7 @@ std::optional<Vector2> PressablePoint(Engine& engine, const std::string& name, i
     const Vector2Int screen = engine.GetVideo().ScreenSize();
     for (Button* button : FindAll<Button>(scene))
         if (button->Owner().Name() == name)
-            if (auto point = PressPoint(scene, *button, screen); point && --index == 0)
+            if (auto point = Pressable::PressPoint(scene, *button, screen); point && --index == 0)
                 return point;
     return std::nullopt;
 }
@@ -175,9 +164,8 @@ std::vector<std::string> PressableButtons(Engine& engine) {
     const Scene& scene = engine.GetScene();
     const Vector2Int screen = engine.GetVideo().ScreenSize();
     std::vector<std::string> names;
-    for (Button* button : FindAll<Button>(scene))
-        if (PressPoint(scene, *button, screen))
-            names.push_back(button->Owner().Name());
+    for (Button* button : Pressable::Buttons(scene, screen))
+        names.push_back(button->Owner().Name());
     return names;
 }
 
@@ -212,6 +200,7 @@ std::string StateJson(Engine& engine) {
     state["packs"] = PackEntries(scene);
     state["popups"] = ShownPopups(scene);
     state["buttons"] = PressableButtons(engine);
+    state["focus"] = Focus(scene);
     return state.dump();
 }
 

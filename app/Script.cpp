@@ -1,14 +1,16 @@
 #include "app/Script.h"
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
 namespace {
 const std::map<std::string, std::size_t>& Arity() {
     static const std::map<std::string, std::size_t> arity{
-        {"wait", 1}, {"frames", 1}, {"tap", 2},        {"hold", 3}, {"cell", 2},   {"press", 1},
-        {"key", 1},  {"state", 0},  {"screenshot", 1}, {"quit", 0}, {"timing", 0}, {"where", 2}};
+        {"wait", 1}, {"frames", 1}, {"tap", 2},  {"hover", 2}, {"hold", 3},
+        {"cell", 2}, {"press", 1},  {"key", 1},  {"state", 0}, {"screenshot", 1},
+        {"quit", 0}, {"timing", 0}, {"where", 2}};
     return arity;
 }
 
@@ -18,6 +20,16 @@ bool ValidWhere(const std::vector<std::string>& args) {
     if (args[0] == "cell")
         return args.size() == 3;
     return args[0] == "press" && (args.size() == 2 || args.size() == 3);
+}
+
+// The keys the game listens to (docs/controls.md); a misspelt one would go down unnoticed.
+void CheckKey(const ScriptCommand& c, const std::string& name) {
+    static const std::set<std::string> keys{"Escape", "Enter", "Space", "Tab", "Shift+Tab", "Up",
+                                            "Down",   "Left",  "Right", "W",   "A",         "S",
+                                            "D",      "P",     "R",     "N"};
+    if (c.verb == "key" && keys.count(c.args.at(0)) == 0)
+        throw std::runtime_error(name + ":" + std::to_string(c.line) + ": unknown key \"" +
+                                 c.args[0] + "\"");
 }
 
 void CheckNumbers(const ScriptCommand& c, const std::string& name) {
@@ -69,6 +81,7 @@ Script Script::Parse(std::istream& in, const std::string& name) {
             throw std::runtime_error(name + ":" + std::to_string(line) + ": \"" + c.verb +
                                      "\" takes " + std::to_string(it->second) + " argument(s)");
         CheckNumbers(c, name);
+        CheckKey(c, name);
         script.m_commands.push_back(std::move(c));
     }
     return script;

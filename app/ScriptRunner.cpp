@@ -91,6 +91,13 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             Frame();
     } else if (c.verb == "tap") {
         Tap(number(0), number(1), 1);
+    } else if (c.verb == "hover") {
+        // A mouse comes to rest there and stays, as a desktop player's does.
+        auto& input = m_engine.GetInput();
+        m_backend.PollEvents(input);
+        input.pointerPosition = {number(0), number(1)};
+        input.pointerHovers = true;
+        StepAndPresent();
     } else if (c.verb == "hold") {
         Tap(number(0), number(1), std::max(1, FramesFor(number(2))));
     } else if (c.verb == "cell" || c.verb == "press") {

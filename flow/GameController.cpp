@@ -284,6 +284,22 @@ void GameController::HandleBack(MenuID id) {
     }
 }
 
+void GameController::Update() {
+    const Input& keys = GetEngine().GetInput();
+    if (!keys.AnyKeyDown({"P", "R", "N"}) || m_menuController->Covered())
+        return;
+    const MenuID menu = m_menuController->CurrentMenu();
+    if (keys.KeyDown("P") && menu == MenuID::Gameplay)
+        Pause();
+    else if (keys.KeyDown("P") && menu == MenuID::Pause)
+        Resume();
+    else if (keys.KeyDown("R") &&
+             (menu == MenuID::Gameplay || menu == MenuID::Pause || menu == MenuID::EndLost))
+        RestartLevel();
+    else if (keys.KeyDown("N") && menu == MenuID::EndWon)
+        ToNextLevel();
+}
+
 void GameController::PopupCreated() {
     SetTimeScale(0);
 }

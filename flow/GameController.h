@@ -79,6 +79,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The keyboard's shortcuts: P pauses and resumes, R restarts, N goes on from a won level.
+    void Update() override;
 
 private:
     platform::Task EndGame(GameOverReason reason);

@@ -23,6 +23,10 @@ Rect Fit(const Rect& r, const Sprite& sprite) {
     const float k = std::min(r.width / w, r.height / h);
     return {r.x + (r.width - w * k) * 0.5f, r.y + (r.height - h * k) * 0.5f, w * k, h * k};
 }
+Rect Grown(const Rect& r, float factor) {
+    const float w = r.width * factor, h = r.height * factor;
+    return {r.x - (w - r.width) * 0.5f, r.y - (h - r.height) * 0.5f, w, h};
+}
 } // namespace
 
 void AppendUiCommands(const Scene& scene, Vector2Int screen, DrawList& out) {
@@ -35,6 +39,7 @@ void AppendUiCommands(const Scene& scene, Vector2Int screen, DrawList& out) {
         const Canvas& canvas = *p.canvas;
         const auto* button = object.GetComponent<Button>();
         const bool pressed = button && button->IsActiveAndEnabled() && button->Pressed();
+        const bool hovered = button && button->IsActiveAndEnabled() && button->Hovered();
         for (const auto& c : object.Components()) {
             if (!c->Enabled())
                 continue;
@@ -53,6 +58,8 @@ void AppendUiCommands(const Scene& scene, Vector2Int screen, DrawList& out) {
                     cmd.kind = DrawCommand::Kind::Fill;
                     cmd.dest = canvas.CanvasToScreen(rect, screen);
                 }
+                if (hovered && !pressed)
+                    cmd.dest = Grown(cmd.dest, button->hoverGrowth);
             } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
                 if (text->text.empty() || text->color.a <= 0)
                     continue;

@@ -3,6 +3,7 @@
 // pointer is mouse button 0 or the first touch; positions are screen pixels, y down.
 #include "platform/core/Maths.h"
 
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -13,10 +14,22 @@ struct Input {
     bool pointerPressed = false;  // went down this frame
     bool pointerReleased = false; // went up this frame
     Vector2 pointerPosition{0, 0};
-    std::set<std::string> keysDown; // keys that went down this frame ("Escape", "F11", ...)
+    // A mouse rests over the window at pointerPosition, so what lies under it shows its hover
+    // state; never set by touches.
+    bool pointerHovers = false;
+    // Keys that went down this frame, by name: "Escape" (also the phone's back key), "Enter",
+    // "Space", "Tab", "Shift+Tab", "Up", "Down", "Left", "Right", letters as capitals ("P"),
+    // "F11", ...
+    std::set<std::string> keysDown;
 
     bool KeyDown(const std::string& key) const { return keysDown.count(key) > 0; }
     bool BackKeyDown() const { return KeyDown("Escape"); }
+    bool AnyKeyDown(std::initializer_list<const char*> keys) const {
+        for (const char* key : keys)
+            if (KeyDown(key))
+                return true;
+        return false;
+    }
     // Called by the backend at the start of every frame.
     void BeginFrame() {
         pointerPressed = pointerReleased = false;

@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "flow/GameController.h"
+#include "flow/MenuFocus.h"
 #include "flow/PackButton.h"
 #include "localization/LanguageManager.h"
 #include "platform/AudioChannel.h"
@@ -12,6 +13,7 @@
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
 #include "scene/MenusBuilder.h"
+#include "scene/UiKit.h"
 #include "scene/WorldBuilder.h"
 #include "services/OpenPP.h"
 
@@ -77,6 +79,21 @@ void BuildServices(const Menus& menus) {
     menus.privacyButton->onClick.Subscribe(privacy, [&privacy] { privacy.OPP(); });
 }
 
+// The keyboard's focus ring draws above everything, adverts included: whatever can be pressed
+// can be focused. A bright band with a dark edge next to the button, it shows on light and
+// dark screens alike.
+void BuildKeyboardFocus(Scene& scene, const World& world) {
+    SceneObject& canvas = UiKit::MakeCanvas(scene, "FocusCanvas", 20000);
+    auto& focus = canvas.AddComponent<MenuFocus>();
+    focus.m_board.Reset(world.cursor);
+    focus.m_firstChoices = {"NextButton", "RetryButton", "ResumeButton", "OkButton"};
+    RectTransform& ring = UiKit::Widget(canvas, "FocusRing", {});
+    UiKit::Frame(ring.Owner(), "Outer", 12, {0.24f, 0.16f, 0.10f, 1});
+    UiKit::Frame(ring.Owner(), "Inner", 7, {1.0f, 0.82f, 0.25f, 1});
+    ring.Owner().SetActive(false);
+    focus.m_ring.Reset(&ring);
+}
+
 } // namespace
 
 void Register(Engine& engine) {
@@ -90,6 +107,7 @@ void Build(Scene& scene) {
     const Menus menus = MenusBuilder::Build(scene, world);
     BuildPopups(scene, menus);
     BuildServices(menus);
+    BuildKeyboardFocus(scene, world);
     scene.CreateObject("EventSystem").AddComponent<EventSystem>();
 }
 

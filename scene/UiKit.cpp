@@ -86,4 +86,26 @@ Button& TextButton(SceneObject& parent, const std::string& name, const Place& pl
     return button;
 }
 
+void Frame(SceneObject& parent, const std::string& name, float thickness, Color color) {
+    SceneObject& frame = Stretched(parent, name).Owner();
+    struct Side {
+        Vector2 anchorMin, anchorMax, pivot, size;
+    };
+    const Side sides[] = {{{0, 1}, {1, 1}, {0.5f, 1}, {0, thickness}},
+                          {{0, 0}, {1, 0}, {0.5f, 0}, {0, thickness}},
+                          {{0, 0}, {0, 1}, {0, 0.5f}, {thickness, 0}},
+                          {{1, 0}, {1, 1}, {1, 0.5f}, {thickness, 0}}};
+    for (const Side& side : sides) {
+        SceneObject& bar = frame.GetScene().CreateObject(name, &frame);
+        auto& rect = bar.AddComponent<RectTransform>();
+        rect.anchorMin = side.anchorMin;
+        rect.anchorMax = side.anchorMax;
+        rect.pivot = side.pivot;
+        rect.sizeDelta = side.size;
+        auto& image = bar.AddComponent<Image>();
+        image.color = color;
+        image.raycastTarget = false;
+    }
+}
+
 } // namespace UiKit

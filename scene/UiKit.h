@@ -54,4 +54,9 @@ platform::Button& TextButton(platform::SceneObject& parent, const std::string& n
                              const Place& place, platform::Sprite background,
                              const std::string& key, float fontSize = 44);
 
+// A rectangular outline just inside its parent's rectangle, `thickness` canvas units wide;
+// it catches no pointer.
+void Frame(platform::SceneObject& parent, const std::string& name, float thickness,
+           platform::Color color);
+
 } // namespace UiKit

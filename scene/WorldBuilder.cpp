@@ -2,6 +2,7 @@
 
 #include "board/CactusController.h"
 #include "board/Grid.h"
+#include "board/GridCursor.h"
 #include "board/GridInput.h"
 #include "board/GridRendererMesh.h"
 #include "board/PipesController.h"
@@ -31,7 +32,9 @@ constexpr int ORDER_BOARD = 10;
 constexpr int ORDER_GRID_LINES = 20;
 constexpr int ORDER_SOURCE = 40;
 constexpr int ORDER_HANDLE = 45;
+constexpr int ORDER_HOVER = 48;
 constexpr int ORDER_CACTUS = 55;
+constexpr int ORDER_CURSOR = 58;
 constexpr int ORDER_WATER = 60;
 
 SpriteRenderer& SpriteObject(Scene& scene, const std::string& name, SceneObject* parent,
@@ -73,6 +76,19 @@ void BuildBoard(Scene& scene, const ResourceStore& art, World& world, SceneObjec
     gridLines.m_width = 0.035f;
 
     SceneObject& pipes = scene.CreateObject("Pipes", &boardObject);
+
+    // The keyboard's cursor and the mouse's highlight, under the pieces' outlines and over
+    // them, both hidden until used.
+    auto& cursor = boardObject.AddComponent<Corvane::GridCursor>();
+    cursor.startCell = PipesController::START_INDEX;
+    cursor.hover.Reset(&SpriteObject(scene, "CellHover", &boardObject,
+                                     SceneArt::Load(art, "cell_hover"), {CELL, CELL}, ORDER_HOVER));
+    cursor.cursor.Reset(&SpriteObject(scene, "CellCursor", &boardObject,
+                                      SceneArt::Load(art, "cell_cursor"),
+                                      {CELL * 1.04f, CELL * 1.04f}, ORDER_CURSOR));
+    cursor.hover->Owner().SetActive(false);
+    cursor.cursor->Owner().SetActive(false);
+    world.cursor = &cursor;
 
     // The source stands on the first cell; its handle turns when the board is solved.
     const Vector3 sourceAt =

@@ -10,6 +10,9 @@ class LevelController;
 class GameplayController;
 class PipesController;
 class CactusController;
+namespace Corvane {
+class GridCursor;
+}
 
 struct World {
     platform::Camera* camera = nullptr;
@@ -18,6 +21,7 @@ struct World {
     GameplayController* gameplay = nullptr;
     PipesController* board = nullptr;
     CactusController* cactus = nullptr;
+    Corvane::GridCursor* cursor = nullptr; // the keyboard's cell cursor on the board
 };
 
 namespace WorldBuilder {

@@ -49,6 +49,22 @@ private:
     std::shared_ptr<AudioDevice> m_audio;
 };
 
+// The game's names of keys (platform/Input.h): SDL's, except that the phone's system back key
+// is our back key, both Enter keys are "Enter" and Tab with Shift held is "Shift+Tab".
+std::string KeyName(SDL_Keycode key, Uint16 modifiers) {
+    switch (key) {
+    case SDLK_AC_BACK:
+        return "Escape";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return "Enter";
+    case SDLK_TAB:
+        return (modifiers & KMOD_SHIFT) != 0 ? "Shift+Tab" : "Tab";
+    default:
+        return SDL_GetKeyName(key);
+    }
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(Options options)
@@ -98,6 +114,8 @@ void SdlBackend::Handle(const SDL_Event& e, Input& input) {
         EnterBackground(false);
         break;
     case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE)
+            input.pointerHovers = false;
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -113,16 +131,17 @@ void SdlBackend::Handle(const SDL_Event& e, Input& input) {
         const SDL_Keycode key = e.key.keysym.sym;
         if (key == SDLK_F11)
             SetFullscreen(!IsFullscreen());
-        // The phone's system back key is our back key.
-        const std::string name = key == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(key);
+        const std::string name = KeyName(key, e.key.keysym.mod);
         if (!name.empty())
             input.keysDown.insert(name);
         break;
     }
     case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID && !m_touching)
+        if (e.motion.which != SDL_TOUCH_MOUSEID && !m_touching) {
             input.pointerPosition =
                 ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            input.pointerHovers = true;
+        }
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -142,6 +161,7 @@ void SdlBackend::Handle(const SDL_Event& e, Input& input) {
         const bool primary = m_touching && e.tfinger.fingerId == m_finger;
         if (e.type == SDL_FINGERDOWN && !m_touching && !input.pointerHeld) {
             m_touching = true;
+            input.pointerHovers = false; // a finger leaves nothing under it when it lifts
             m_finger = e.tfinger.fingerId;
         } else if (!primary) {
             break; // a second finger: only the first one points

@@ -13,18 +13,23 @@ public:
     ButtonClickedEvent onClick;
     bool interactable = true;
     Color pressedTint{0.85f, 0.85f, 0.85f, 1};
+    // While a mouse rests over the button (Input::pointerHovers) and nothing is pressed, an
+    // Image on the same object is drawn larger by this factor about its centre.
+    float hoverGrowth = 1.08f;
 
     bool Pressed() const { return m_pressed; }
+    bool Hovered() const { return m_hovered; }
     // What a completed press and release inside the button does; scripted runs use it too.
     // Listeners run inside the engine's error boundary, whatever their state or the button's.
     void Click();
 
 protected:
-    void OnDisable() override { m_pressed = false; }
+    void OnDisable() override { m_pressed = m_hovered = false; }
 
 private:
     friend class EventSystem;
     bool m_pressed = false;
+    bool m_hovered = false;
 };
 
 } // namespace platform

@@ -92,12 +92,32 @@ void EventSystem::Release() {
 
 void EventSystem::OnDisable() {
     Release();
+    Hover(nullptr);
+}
+
+void EventSystem::Hover(Button* button) {
+    Button* old = m_hovered.Get();
+    if (old == button)
+        return;
+    if (old != nullptr)
+        old->m_hovered = false;
+    m_hovered.Reset(button);
+    if (button != nullptr)
+        button->m_hovered = true;
 }
 
 void EventSystem::Update() {
     const Input& input = GetEngine().GetInput();
     const Vector2Int screen = ScreenOf(GetEngine());
     const Vector2 pointer = input.pointerPosition;
+
+    // Only a resting mouse hovers: not a finger, and not a pointer in the middle of a press.
+    Button* hovered = nullptr;
+    if (input.pointerHovers && !input.pointerHeld && !m_down) {
+        const auto hits = RaycastAll(pointer, screen);
+        hovered = hits.empty() ? nullptr : FindUpwards<Button>(hits.front());
+    }
+    Hover(hovered && hovered->interactable ? hovered : nullptr);
 
     if (input.pointerPressed) {
         Release();

@@ -23,6 +23,8 @@ public:
                                                 Vector2Int screen);
 
     Button* PressedButton() const { return m_pressed.Get(); }
+    // The button under a resting mouse, if it can be pressed.
+    Button* HoveredButton() const { return m_hovered.Get(); }
 
 protected:
     void Update() override;
@@ -30,6 +32,7 @@ protected:
 
 private:
     Ref<Button> m_pressed;
+    Ref<Button> m_hovered;
     Ref<ScrollView> m_dragged;
     Vector2 m_pressPoint{0, 0}; // canvas units
     Vector2 m_lastPoint{0, 0};  // canvas units
@@ -38,6 +41,7 @@ private:
     bool m_down = false;
 
     void Release();
+    void Hover(Button* button);
 };
 
 } // namespace platform

@@ -1,8 +1,13 @@
 // The controls a player expects, played through the real binary: the back key, keyboard play,
 // the settings screen, Continue.
 #include "ScriptRun.h"
+#include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 using e2e::FreshFolder;
 using e2e::Play;
@@ -29,4 +34,84 @@ TEST(Controls, TheBackKeyLeadsOneScreenBackAndNeverLeavesTheGame) {
     EXPECT_EQ(s[6]["levels"][1]["locked"], false);
     EXPECT_EQ(s[7]["menu"], "EndLost");
     EXPECT_EQ(s[8]["menu"], "LevelSelect");
+}
+
+TEST(Controls, ALevelIsWonWithTheKeyboardAlone) {
+    const auto run = Play("keyboard_win.txt", FreshFolder("keyboard"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 7u) << run.log;
+    const auto& s = run.states;
+    // Each screen's focus comes out on its first button, the back arrow passed over.
+    EXPECT_EQ(s[0]["focus"], "PlayButton");
+    EXPECT_EQ(s[1]["menu"], "PackSelect");
+    EXPECT_EQ(s[1]["focus"], "PackButton0");
+    EXPECT_EQ(s[2]["menu"], "LevelSelect");
+    EXPECT_EQ(s[2]["focus"], "LevelEntry");
+    // Space turned the piece under the cursor, at a tap's cost.
+    EXPECT_EQ(s[3]["menu"], "Gameplay");
+    EXPECT_EQ(s[3]["movesLeft"], 7);
+    EXPECT_EQ(s[3]["focus"], json::array({1, 0}));
+    EXPECT_EQ(s[4]["focus"], json::array({2, 2}));
+    EXPECT_EQ(s[5]["menu"], "EndWon");
+    EXPECT_EQ(s[5]["score"], 120);
+    EXPECT_EQ(s[5]["stars"], 6);
+    EXPECT_EQ(s[6]["menu"], "Gameplay");
+    EXPECT_EQ(s[6]["level"], 1);
+}
+
+namespace {
+
+platform::Texture LoadShot(const e2e::fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    return platform::headless::PngCodec().Decode(bytes).value_or(platform::Texture{});
+}
+
+// Pixels of the rectangle [x0, x1) × [y0, y1) that differ clearly between two shots.
+int Differing(const platform::Texture& a, const platform::Texture& b, int x0, int y0, int x1,
+              int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::size_t i = (std::size_t(y) * std::size_t(a.width) + std::size_t(x)) * 4;
+            int d = 0;
+            for (int c = 0; c < 3; ++c)
+                d += std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c]));
+            count += d > 60 ? 1 : 0;
+        }
+    return count;
+}
+
+} // namespace
+
+// Play spans (590, 597) to (1010, 723) in the 1600 × 900 window; the board cell (1, 0) is
+// centred at (187, 333) and (2, 1) at (312, 458).
+TEST(Controls, TheFocusRingAndTheHoverStatesAreDrawnOnTheRealBackend) {
+    const auto data = FreshFolder("sdl-focus");
+    const auto run = Play("sdl_focus_hover.txt", data, "--ads off", e2e::Backend::SdlOffscreen);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const auto plain = LoadShot(data / "plain.png");
+    ASSERT_EQ(plain.width, 1600);
+    struct Case {
+        const char* shot;
+        const char* against;
+        int x0, y0, x1, y1; // where it must show
+    };
+    for (const Case& c : {Case{"hover.png", "plain.png", 560, 580, 1040, 740},
+                          Case{"focus.png", "plain.png", 560, 580, 1040, 740},
+                          Case{"cell_hover.png", "board.png", 820, 490, 950, 620},
+                          Case{"cursor.png", "board.png", 120, 265, 255, 400}}) {
+        const auto shot = LoadShot(data / c.shot);
+        const auto before = LoadShot(data / c.against);
+        ASSERT_EQ(shot.width, 1600) << c.shot;
+        EXPECT_GT(Differing(shot, before, c.x0, c.y0, c.x1, c.y1), 400) << c.shot;
+        // And nowhere else: the top strip of the screen stays as it was.
+        EXPECT_EQ(Differing(shot, before, 0, 0, 1600, 40), 0) << c.shot;
+    }
+}
+
+TEST(Controls, AScriptKeyTheGameDoesNotKnowFailsTheScript) {
+    const auto run = Play("unknown_key.txt", FreshFolder("unknown-key"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.log.find("unknown_key.txt:3: unknown key \"Esc\""), std::string::npos) << run.log;
 }

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <set>
 
 namespace sdltest {
 namespace {
@@ -34,10 +35,11 @@ protected:
         e.tfinger.y = y;
         Push(e);
     }
-    static void Key(SDL_Keycode key, bool repeat = false) {
+    static void Key(SDL_Keycode key, bool repeat = false, Uint16 modifiers = KMOD_NONE) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = key;
+        e.key.keysym.mod = modifiers;
         e.key.repeat = repeat;
         Push(e);
     }
@@ -111,13 +113,50 @@ TEST_F(InputTest, KeysGoDownForOneFrameAndThePhoneBackKeyIsEscape) {
     Key(SDLK_RETURN);
     ASSERT_TRUE(Poll());
     EXPECT_TRUE(input().BackKeyDown());
-    EXPECT_TRUE(input().KeyDown("Return"));
+    EXPECT_TRUE(input().KeyDown("Enter"));
     Key(SDLK_RETURN, true); // held down: the repeats are not new presses
     ASSERT_TRUE(Poll());
     EXPECT_TRUE(input().keysDown.empty());
     Key(SDLK_AC_BACK);
     ASSERT_TRUE(Poll());
     EXPECT_TRUE(input().BackKeyDown());
+}
+
+TEST_F(InputTest, KeysArriveUnderTheGamesNames) {
+    struct Case {
+        SDL_Keycode key;
+        Uint16 modifiers;
+        const char* name;
+    };
+    for (const Case& c : {Case{SDLK_KP_ENTER, KMOD_NONE, "Enter"}, Case{SDLK_TAB, KMOD_NONE, "Tab"},
+                          Case{SDLK_TAB, KMOD_LSHIFT, "Shift+Tab"},
+                          Case{SDLK_SPACE, KMOD_NONE, "Space"}, Case{SDLK_UP, KMOD_NONE, "Up"},
+                          Case{SDLK_w, KMOD_NONE, "W"}, Case{SDLK_p, KMOD_NONE, "P"}}) {
+        Key(c.key, false, c.modifiers);
+        ASSERT_TRUE(Poll());
+        EXPECT_EQ(input().keysDown, std::set<std::string>{c.name}) << c.name;
+    }
+}
+
+TEST_F(InputTest, AMouseOverTheWindowHoversAndAFingerDoesNot) {
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 200;
+    motion.motion.y = 100;
+    Push(motion);
+    ASSERT_TRUE(Poll());
+    EXPECT_TRUE(input().pointerHovers);
+    EXPECT_EQ(input().pointerPosition, Vector2(200, 100));
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    Push(leave);
+    ASSERT_TRUE(Poll());
+    EXPECT_FALSE(input().pointerHovers);
+    Push(motion);
+    Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f);
+    ASSERT_TRUE(Poll());
+    EXPECT_FALSE(input().pointerHovers);
 }
 
 TEST_F(InputTest, F11TogglesFullScreen) {
