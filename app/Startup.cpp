@@ -2,6 +2,7 @@
 
 #include "app/ContentLocator.h"
 #include "platform/Backend.h"
+#include "platform/FrameDriver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -53,10 +54,10 @@ std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
 
 void RunFrameLoop(platform::Engine& engine, platform::Backend& backend,
                   std::chrono::steady_clock::time_point started) {
-    float frameTime = platform::headless::FRAME_TIME;
-    bool first = true;
-    while (!engine.QuitRequested() && backend.PollEvents(engine.GetInput())) {
-        engine.Step(frameTime);
+    const auto frame = [&engine, &backend, started, first = true](float seconds) mutable {
+        if (engine.QuitRequested() || !backend.PollEvents(engine.GetInput()))
+            return false;
+        engine.Step(seconds);
         backend.Present(engine.GetScene());
         if (first) {
             first = false;
@@ -65,6 +66,10 @@ void RunFrameLoop(platform::Engine& engine, platform::Backend& backend,
             platform::Log::Info("First frame shown " + std::to_string(ms.count()) +
                                 " ms after start");
         }
-        frameTime = backend.WaitForNextFrame(engine.GetTime().TargetFrameRate());
-    }
+        return true;
+    };
+    const auto wait = [&engine, &backend] {
+        return backend.WaitForNextFrame(engine.GetTime().TargetFrameRate());
+    };
+    platform::DriveFrames(frame, wait, platform::headless::FRAME_TIME);
 }

@@ -63,6 +63,26 @@ std::unique_ptr<icu::BreakIterator> MakeBreaker(bool words, const icu::Locale& l
     return it;
 }
 
+// Where ICU has no word break rules (a data file cut down too far), its own title casing
+// answers an empty string: each run of letters between blanks is title cased on its own
+// instead, which needs no rules.
+std::string TitleWithoutBreakRules(const icu::UnicodeString& s, const icu::Locale& locale) {
+    icu::UnicodeString out;
+    int32_t start = 0;
+    while (start < s.length()) {
+        const bool blank = u_isUWhiteSpace(s.char32At(start));
+        int32_t end = start;
+        while (end < s.length() && static_cast<bool>(u_isUWhiteSpace(s.char32At(end))) == blank)
+            end = s.moveIndex32(end, 1);
+        icu::UnicodeString run(s, start, end - start);
+        if (!blank && HasSmallLetter(run))
+            run.toTitle(nullptr, locale, U_TITLECASE_WHOLE_STRING);
+        out += run;
+        start = end;
+    }
+    return ToUtf8(out);
+}
+
 } // namespace
 
 std::string ToUpper(std::string_view text, std::string_view localeTag) {
@@ -81,10 +101,8 @@ std::string ToTitle(std::string_view text, std::string_view localeTag) {
     icu::Locale locale = LocaleOf(localeTag);
     icu::UnicodeString s = FromUtf8(text);
     std::unique_ptr<icu::BreakIterator> words = MakeBreaker(true, locale);
-    if (!words) {
-        s.toTitle(nullptr, locale);
-        return ToUtf8(s);
-    }
+    if (!words)
+        return TitleWithoutBreakRules(s, locale);
     words->setText(s);
     icu::UnicodeString out;
     int32_t start = words->first();

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs that is missing (as root, or with sudo).
+# `--web` adds what the browser build and its tests need (scripts/web.sh), and Debian's source
+# package lists, which the browser build's libraries are built from.
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,40 @@ packages=(
   dpkg-dev fakeroot file lintian appstream desktop-file-utils
 )
 
+# emscripten and ICU's data tools; SQLite's generator (tcl); the font cutter; the Ogg encoder;
+# the icon renderer; the browser and what its test drives it with.
+web_packages=(
+  emscripten icu-devtools tcl python3-fonttools vorbis-tools librsvg2-bin
+  chromium python3-websocket python3-pil
+)
+web=false
+if [ "${1:-}" = "--web" ]; then
+  web=true
+  packages+=("${web_packages[@]}")
+fi
+
+if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+
+# `apt-get source` needs the source lists; a fresh machine has only the binary ones.
+if $web && ! apt-cache showsrc zlib 2>/dev/null | grep -q '^Package:'; then
+  echo "setup: adding Debian's source package lists"
+  $sudo tee /etc/apt/sources.list.d/saguaro-sources.sources >/dev/null <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  $sudo apt-get update -qq
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -23,7 +59,5 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "setup: installing ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -2,34 +2,43 @@
 
 #include "platform/core/Log.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <vector>
+
 namespace platform::sdl {
 namespace {
 
-// Spaces, joiners and marks are drawn by any font that draws the letters around them; they
-// must not send a label to a font that happens to list them.
-bool NeedsGlyph(char32_t c) {
-    return c > 0x20 && c != 0x200C && c != 0x200D && c != 0xFE0F && c != 0xFFFD;
-}
+struct Candidate {
+    FontFace face;
+    FcCharSet* charset = nullptr; // a reference of our own
+};
 
 } // namespace
 
-FontFinder::FontFinder() {
+struct FontFinder::Lists {
+    std::map<std::tuple<std::string, bool, std::string>, std::vector<Candidate>> byRequest;
+    const std::vector<Candidate>& Candidates(const Font& font, std::string_view language);
+};
+
+FontFinder::FontFinder() : m_lists(std::make_unique<Lists>()) {
     if (!FcInit())
         Log::Warning("fontconfig could not start: texts will not be drawn");
 }
 
 FontFinder::~FontFinder() {
-    for (auto& [key, list] : m_lists)
+    for (auto& [key, list] : m_lists->byRequest)
         for (auto& candidate : list)
             FcCharSetDestroy(candidate.charset);
 }
 
-const std::vector<FontFinder::Candidate>& FontFinder::Candidates(const Font& font,
-                                                                 std::string_view language) {
+const std::vector<Candidate>& FontFinder::Lists::Candidates(const Font& font,
+                                                            std::string_view language) {
     const auto key = std::make_tuple(font.family, font.bold, std::string(language));
-    if (auto found = m_lists.find(key); found != m_lists.end())
+    if (auto found = byRequest.find(key); found != byRequest.end())
         return found->second;
-    std::vector<Candidate>& list = m_lists[key];
+    std::vector<Candidate>& list = byRequest[key];
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.family.c_str()));
     if (!language.empty())
@@ -62,25 +71,13 @@ const std::vector<FontFinder::Candidate>& FontFinder::Candidates(const Font& fon
 }
 
 FontFace FontFinder::Find(const Font& font, std::string_view language, std::u32string_view text) {
-    const auto& list = Candidates(font, language);
+    const auto& list = m_lists->Candidates(font, language);
     if (list.empty())
         return {};
-    // The first font that draws every character; failing that, the one that draws the most.
-    const Candidate* best = &list.front();
-    std::size_t bestMissing = static_cast<std::size_t>(-1);
-    for (const Candidate& candidate : list) {
-        std::size_t missing = 0;
-        for (char32_t c : text)
-            if (NeedsGlyph(c) && !FcCharSetHasChar(candidate.charset, c))
-                ++missing;
-        if (missing < bestMissing) {
-            best = &candidate;
-            bestMissing = missing;
-        }
-        if (missing == 0)
-            break;
-    }
-    return best->face;
+    const std::size_t best = PickFont(list.size(), text, [&](std::size_t i, char32_t c) {
+        return FcCharSetHasChar(list[i].charset, c) != 0;
+    });
+    return list[best].face;
 }
 
 } // namespace platform::sdl
