@@ -125,14 +125,30 @@ json Result(const Scene& scene) {
     return nullptr;
 }
 
+// The focused button as `press` would name it: with its place among the pressable buttons of
+// that name when there are several ("LevelEntry 7").
+json FocusedName(const Button& focused, Vector2Int screen) {
+    const Scene& scene = focused.Owner().GetScene();
+    int place = 0, count = 0;
+    for (Button* button : Pressable::Buttons(scene, screen))
+        if (button->Owner().Name() == focused.Owner().Name()) {
+            ++count;
+            if (button == &focused)
+                place = count;
+        }
+    if (count <= 1)
+        return focused.Owner().Name();
+    return focused.Owner().Name() + " " + std::to_string(place);
+}
+
 // The keyboard's focus: the focused button's name, the board cursor's cell [row, column] while
 // the board takes the keys and the cursor shows, or null.
-json Focus(const Scene& scene) {
+json Focus(const Scene& scene, Vector2Int screen) {
     auto* focus = scene.FindFirst<MenuFocus>();
     if (focus == nullptr)
         return nullptr;
     if (Button* button = focus->Focused(); button != nullptr && focus->RingShown())
-        return button->Owner().Name();
+        return FocusedName(*button, screen);
     const Corvane::GridCursor* cursor = focus->m_board.Get();
     if (cursor != nullptr && cursor->Live() && cursor->Shown())
         return json::array({cursor->Cell().x, cursor->Cell().y});
@@ -200,7 +216,7 @@ std::string StateJson(Engine& engine) {
     state["packs"] = PackEntries(scene);
     state["popups"] = ShownPopups(scene);
     state["buttons"] = PressableButtons(engine);
-    state["focus"] = Focus(scene);
+    state["focus"] = Focus(scene, engine.GetVideo().ScreenSize());
     return state.dump();
 }
 

@@ -143,7 +143,8 @@ void MenuFocus::Step(const std::vector<Target>& targets, int direction) {
     Focus(targets[static_cast<std::size_t>(next)].button);
 }
 
-// The nearest button whose centre lies that way, ones off to the side counting as farther.
+// The nearest button whose centre lies that way (within a cone about the direction), ones
+// off to the side counting as farther.
 void MenuFocus::MoveTowards(const std::vector<Target>& targets, Vector2 direction) {
     const auto at = std::find_if(targets.begin(), targets.end(),
                                  [this](const Target& t) { return t.button == Focused(); });
@@ -155,7 +156,7 @@ void MenuFocus::MoveTowards(const std::vector<Target>& targets, Vector2 directio
         const Vector2 d = t.centre - at->centre;
         const float along = d.x * direction.x + d.y * direction.y;
         const float aside = std::abs(d.x * direction.y - d.y * direction.x);
-        if (along <= 1)
+        if (along <= 1 || aside > 2 * along)
             continue;
         const float score = along + 2 * aside;
         if (score < bestScore) {

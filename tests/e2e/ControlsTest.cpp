@@ -46,7 +46,7 @@ TEST(Controls, ALevelIsWonWithTheKeyboardAlone) {
     EXPECT_EQ(s[1]["menu"], "PackSelect");
     EXPECT_EQ(s[1]["focus"], "PackButton0");
     EXPECT_EQ(s[2]["menu"], "LevelSelect");
-    EXPECT_EQ(s[2]["focus"], "LevelEntry");
+    EXPECT_EQ(s[2]["focus"], "LevelEntry 1");
     // Space turned the piece under the cursor, at a tap's cost.
     EXPECT_EQ(s[3]["menu"], "Gameplay");
     EXPECT_EQ(s[3]["movesLeft"], 7);
@@ -114,4 +114,19 @@ TEST(Controls, AScriptKeyTheGameDoesNotKnowFailsTheScript) {
     const auto run = Play("unknown_key.txt", FreshFolder("unknown-key"));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.log.find("unknown_key.txt:3: unknown key \"Esc\""), std::string::npos) << run.log;
+}
+
+TEST(Controls, TheKeyboardFollowsTheMirroredLayoutInArabic) {
+    const auto run = Play("keyboard_arabic.txt", FreshFolder("arabic"), "--ads off --language ar");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 7u) << run.log;
+    const auto& s = run.states;
+    EXPECT_EQ(s[0]["focus"], "PackButton0");
+    // The `where` lines: the first pack right of the second.
+    EXPECT_GT(s[1]["x"].get<float>(), s[2]["x"].get<float>());
+    EXPECT_EQ(s[3]["focus"], "PackButton1");
+    EXPECT_EQ(s[4]["focus"], "PackButton0");
+    EXPECT_EQ(s[5]["focus"], "PackButton1");
+    EXPECT_EQ(s[6]["menu"], "LevelSelect");
+    EXPECT_EQ(s[6]["focus"], "LevelEntry 6");
 }
