@@ -56,8 +56,7 @@ TEST(SdlGame, WinsTheFirstLevelWithTheWaterDrawnAlongItsPath) {
     ASSERT_EQ(board.width, 1600);
     ASSERT_EQ(board.height, 900);
     // The straight pieces of the solved path of the first level, and cells off it.
-    const std::pair<int, int> onPath[] = {{1, 0}, {2, 1}, {2, 2}, {3, 3},
-                                          {4, 4}, {4, 5}, {4, 6}, {4, 7}};
+    const std::pair<int, int> onPath[] = {{1, 0}, {2, 0}, {4, 2}, {4, 3}, {4, 6}};
     const std::pair<int, int> offPath[] = {{0, 5}, {3, 6}, {1, 7}};
     for (auto [row, column] : onPath) {
         const auto [x, y] = CellCentre(row, column);

@@ -39,15 +39,15 @@ TEST_F(GoldenStoreTest, TheGameReadsBackTheProgressItWrote) {
     EXPECT_EQ(first.MaxScore(), 120);
     EXPECT_EQ(first.MaxStars(), 6); // stored uncapped
     EXPECT_FALSE(second.Locked());
-    EXPECT_EQ(second.MaxScore(), 40);
-    EXPECT_EQ(second.MaxStars(), 2);
+    EXPECT_EQ(second.MaxScore(), 160);
+    EXPECT_EQ(second.MaxStars(), 6);
     EXPECT_FALSE(third.Locked());
     EXPECT_EQ(third.MaxScore(), 0);
     EXPECT_TRUE(fourth.Locked());
     EXPECT_TRUE(At(1, 1).Locked());
 
-    EXPECT_EQ(GameStats::GetTotalScore(0), 160);
-    EXPECT_EQ(GameStats::TotalScore(), 120 + 160);
+    EXPECT_EQ(GameStats::GetTotalScore(0), 280);
+    EXPECT_EQ(GameStats::TotalScore(), 120 + 280);
     EXPECT_EQ(GameStats::LastPackPlayed(), 0);
     EXPECT_EQ(GameStats::GetLastLevelPlayed(0), 1);
     EXPECT_EQ(SaveManager::LoadInt(AudioToggle::m_saveKey), 1);

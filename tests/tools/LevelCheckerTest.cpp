@@ -76,7 +76,7 @@ TEST_F(LevelCheckerPacks, ReadsTheFolderAsTheGamesStoreDoes) {
     Write("1.txt", "\xEF\xBB\xBF" + Level("00000000", "1", "01111111", 1));
     Write(".2.txt", "not a level");
     EXPECT_EQ(Check(), 0) << m_err.str();
-    EXPECT_EQ(m_out.str(), "Pack1 1 fewest 1 budget 2\n");
+    EXPECT_EQ(m_out.str(), "Pack1 1 fewest 1 budget 2 effort 1\n");
 }
 
 TEST_F(LevelCheckerPacks, WarnsAboutTwoFilesWithOneLevelNumber) {
@@ -95,6 +95,57 @@ TEST_F(LevelCheckerPacks, CountsFaultyFiles) {
     EXPECT_EQ(Check(), 3);
     EXPECT_NE(m_err.str().find("needs 2 turns, the budget allows 1"), std::string::npos);
     EXPECT_NE(m_err.str().find("x: the file name is not a decimal integer"), std::string::npos);
+}
+
+// Two ways from the tee at (1, 1): down the second column and along the bottom (route A, two
+// turns), or along the top row and down the last column (route B, fifteen turns).
+std::string TwoRoutes(int moves) {
+    return "00000000\n13222221\n02000002\n02000002\n01222223\n"
+           "00000000\n22000000\n00000001\n00000001\n00111111\n" +
+           std::to_string(moves);
+}
+const char* ROUTE_A = "1,0 1,1 2,1 3,1 4,1 4,2 4,3 4,4 4,5 4,6 4,7";
+const char* ROUTE_B = "1,0 1,1 1,2 1,3 1,4 1,5 1,6 1,7 2,7 3,7 4,7";
+
+struct DesignCase {
+    const char* name;
+    int moves;
+    const char* planted;
+    const char* fault;
+};
+
+class LevelCheckerDesign : public LevelCheckerPacks,
+                           public testing::WithParamInterface<DesignCase> {};
+
+// A generated set names each level's planted route; check holds the level to it.
+TEST_P(LevelCheckerDesign, FailsALevelThatBreaksItsGuarantees) {
+    const DesignCase& c = GetParam();
+    Write("1.txt", TwoRoutes(c.moves));
+    std::ofstream(m_dir / LevelChecker::PLANTED_FILE)
+        << "# fixture\nPack1/1 1.00 " << c.planted << "\n";
+    EXPECT_EQ(Check(), 1);
+    EXPECT_NE(m_err.str().find(c.fault), std::string::npos) << m_err.str();
+    EXPECT_NE(m_out.str().find("FAULTY"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, LevelCheckerDesign,
+    testing::Values(
+        // A budget of 20 opens both routes.
+        DesignCase{"TwoSolvingRoutes", 10, ROUTE_A,
+                   "more than one route solves the board within the budget (2 and 15 turns)"},
+        // A budget of 2 opens route A alone, but B was planted.
+        DesignCase{"CheapestIsNotPlanted", 1, ROUTE_B, "the cheapest route is not the planted one"},
+        DesignCase{"NoPlantedRoute", 1, "1,0", "the cheapest route is not the planted one"}),
+    [](const testing::TestParamInfo<DesignCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LevelCheckerPacks, AGeneratedSetNamesEveryLevel) {
+    Write("1.txt", TwoRoutes(1));
+    Write("2.txt", Level("00000000", "1", "01111111", 1));
+    std::ofstream(m_dir / LevelChecker::PLANTED_FILE) << "Pack1/1 1.00 " << ROUTE_A << "\n";
+    Check();
+    EXPECT_NE(m_err.str().find("Pack1/2: no planted route in planted.txt"), std::string::npos)
+        << m_err.str();
 }
 
 } // namespace

@@ -1,26 +1,32 @@
 #include "tools/levels/LevelGenerator.h"
-#include "tools/levels/LevelSolver.h"
+#include "flow/GameplayController.h"
+#include "tools/levels/PackPlan.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-TEST(LevelGenerator, MakesPlayableLevelsAtEveryDifficulty) {
-    for (float difficulty : {1.0f, 5.0f, 10.0f}) {
+TEST(LevelGenerator, EveryLevelKeepsItsGuaranteesAtEveryDifficulty) {
+    for (float difficulty : {1.0f, 4.0f, 7.0f, 10.0f}) {
         LevelGenerator generator(7);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             const auto level = generator.Make({difficulty, 2.0f});
             ASSERT_TRUE(level) << "difficulty " << difficulty;
             SCOPED_TRACE(level->text);
-            const LevelBoard& board = level->board;
-            EXPECT_TRUE(board.GameProblems().empty());
-            const auto solution = LevelSolver::Solve(board);
-            ASSERT_TRUE(solution);
-            EXPECT_EQ(solution->turns, level->fewest);
-            EXPECT_GT(level->fewest, 0);
-            EXPECT_LE(level->fewest, level->budget);
+            EXPECT_TRUE(level->board.GameProblems().empty());
+            EXPECT_TRUE(
+                LevelGuarantees::Faults(level->board, level->route, level->budget, difficulty)
+                    .empty());
+            // The one route within the budget is the planted one, and it is the cheapest.
+            const auto routes = LevelSolver::Routes(level->board, level->budget, 5);
+            ASSERT_EQ(routes.size(), 1u);
+            EXPECT_EQ(routes[0].route, level->route);
+            EXPECT_EQ(routes[0].turns, level->fewest);
+            EXPECT_GE(level->traits.forks, LevelGuarantees::MinForks(difficulty));
+            EXPECT_GE(level->effort, level->fewest);
             EXPECT_EQ(level->budget, LevelGenerator::Budget(level->moves, 2.0f));
             // Eleven lines, no line break after the move count.
             EXPECT_EQ(std::count(level->text.begin(), level->text.end(), '\n'), 10);
@@ -29,32 +35,81 @@ TEST(LevelGenerator, MakesPlayableLevelsAtEveryDifficulty) {
     }
 }
 
-TEST(LevelGenerator, HarderLevelsNeedMoreTurnsAndLeaveFewerSpare) {
-    auto average = [](float difficulty, auto field) {
+TEST(LevelGenerator, HarderLevelsAskForMoreSearch) {
+    auto average = [](float difficulty) {
         LevelGenerator generator(11);
         float sum = 0;
-        for (int i = 0; i < 6; ++i) {
-            sum += field(*generator.Make({difficulty, 2.0f}));
+        for (int i = 0; i < 8; ++i) {
+            sum += float(generator.Make({difficulty, 2.0f})->effort);
         }
-        return sum / 6;
+        return sum / 8;
     };
-    auto fewest = [](const LevelGenerator::Result& r) { return float(r.fewest); };
-    auto spareShare = [](const LevelGenerator::Result& r) {
-        return float(r.budget - r.fewest) / float(r.fewest);
-    };
-    EXPECT_GT(average(9, fewest), average(1, fewest) + 5);
-    EXPECT_LT(average(9, spareShare), average(1, spareShare));
+    EXPECT_GT(average(9), 3 * average(1));
 }
 
 TEST(LevelGenerator, SameSeedSameLevels) {
     LevelGenerator a(42), b(42);
     EXPECT_EQ(a.Make({4, 2})->text, b.Make({4, 2})->text);
+    EXPECT_EQ(PackPlan::Endless(5, PackPlan::Tier::Medium)->text,
+              PackPlan::Endless(5, PackPlan::Tier::Medium)->text);
+    EXPECT_NE(PackPlan::Endless(5, PackPlan::Tier::Medium)->text,
+              PackPlan::Endless(6, PackPlan::Tier::Medium)->text);
 }
 
 TEST(LevelGenerator, BudgetIsTakenInSinglePrecision) {
     EXPECT_EQ(LevelGenerator::Budget(7, 2.0f), 14);
     EXPECT_EQ(LevelGenerator::Budget(7, 1.5f), 10);
     EXPECT_EQ(LevelGenerator::Budget(0, 2.0f), 0);
+}
+
+// The budget pays for the forks and still gives three stars to play one tap short of perfect,
+// under the gameplay's own scoring; one more tap per fork loses them or the level.
+TEST(LevelGenerator, BudgetLeavesThreeStarsForNearPerfectPlay) {
+    for (int fewest : {2, 5, 11, 20, 31}) {
+        for (int forks : {1, 4, 9}) {
+            for (float difficulty : {1.0f, 10.0f}) {
+                const int budget = LevelGenerator::Budget(
+                    LevelGenerator::MovesFor(fewest, forks, difficulty, 2.0f), 2.0f);
+                SCOPED_TRACE(std::to_string(fewest) + " turns, " + std::to_string(forks) +
+                             " forks, difficulty " + std::to_string(difficulty));
+                EXPECT_GE(budget, fewest + forks);
+                const int maxScore = GameplayController::MaxScoreFor(budget, 0.35f, 20);
+                const int nearPerfect = (budget - fewest - 1) * 20;
+                EXPECT_GE(GameplayController::StarsFor(nearPerfect, maxScore, 0.9f, 3), 3);
+                // Not generous beyond that: about half the fewest turns again at most, or two
+                // taps a fork.
+                EXPECT_LE(budget, fewest + std::max(fewest / 2 + 4, 2 * forks + 2));
+            }
+        }
+    }
+}
+
+TEST(PackPlan, KendallTauMeasuresHowSteadilyEffortRises) {
+    EXPECT_DOUBLE_EQ(PackPlan::KendallTau({1, 2, 3, 4}), 1.0);
+    EXPECT_DOUBLE_EQ(PackPlan::KendallTau({4, 3, 2, 1}), -1.0);
+    EXPECT_DOUBLE_EQ(PackPlan::KendallTau({1, 3, 2, 4}), 4.0 / 6);
+    // Ties in effort: tau-b, so a rising sequence with ties still reads as fully ordered
+    // against the pairs it can order.
+    EXPECT_NEAR(PackPlan::KendallTau({1, 1, 2, 3}), 5 / std::sqrt(6.0 * 5), 1e-12);
+    EXPECT_DOUBLE_EQ(PackPlan::KendallTau({2, 2, 2}), 0.0);
+    EXPECT_DOUBLE_EQ(PackPlan::KendallTau({7}), 1.0);
+    EXPECT_DOUBLE_EQ(PackPlan::Median({5, 1, 3}), 3.0);
+    EXPECT_DOUBLE_EQ(PackPlan::Median({4, 1, 3, 2}), 2.5);
+}
+
+TEST(PackPlan, EndlessTiersRiseInEffort) {
+    std::vector<int> efforts;
+    for (auto tier : {PackPlan::Tier::Easy, PackPlan::Tier::Medium, PackPlan::Tier::Hard}) {
+        int sum = 0;
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            const auto level = PackPlan::Endless(seed, tier);
+            ASSERT_TRUE(level);
+            sum += level->effort;
+        }
+        efforts.push_back(sum);
+    }
+    EXPECT_LT(efforts[0], efforts[1]);
+    EXPECT_LT(efforts[1], efforts[2]);
 }
 
 } // namespace

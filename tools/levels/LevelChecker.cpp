@@ -4,6 +4,7 @@
 #include "platform/ResourceStore.h"
 #include "tools/levels/LevelGenerator.h"
 #include "tools/levels/LevelSolver.h"
+#include "tools/levels/PackPlan.h"
 
 #include <algorithm>
 #include <fstream>
@@ -42,6 +43,43 @@ std::vector<platform::Vector2Int> TapsToWin(const LevelBoard& board,
     return best;
 }
 
+struct Planted {
+    float difficulty = 1;
+    LevelSolver::Route route;
+};
+
+// The planted routes of a generated set, by "<pack>/<level>"; empty when the file is missing.
+std::map<std::string, Planted> ReadPlanted(const fs::path& file, std::ostream& err, int& faults) {
+    std::map<std::string, Planted> planted;
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string name, cell;
+        Planted entry;
+        fields >> name >> entry.difficulty;
+        bool good = bool(fields);
+        while (good && fields >> cell) {
+            platform::Vector2Int at{};
+            char comma = 0;
+            std::istringstream pair(cell);
+            good = bool(pair >> at.x >> comma >> at.y) && comma == ',';
+            entry.route.push_back(at);
+        }
+        if (!good || entry.route.empty()) {
+            err << file.string() << ":" << number << ": not \"<pack>/<level> <difficulty> "
+                << "<row>,<col> ...\"\n";
+            ++faults;
+            continue;
+        }
+        planted[name] = std::move(entry);
+    }
+    return planted;
+}
+
 } // namespace
 
 std::string LevelChecker::ReadFile(const fs::path& file) {
@@ -75,6 +113,8 @@ LevelChecker::Report LevelChecker::CheckText(const std::string& name,
     report.moves = level.moves;
     report.budget = LevelGenerator::Budget(level.moves, movesMultiplier);
     if (report.problems.empty()) {
+        report.board = board;
+        report.effort = FollowTheWaterTaps(board);
         try {
             if (const auto solution = LevelSolver::Solve(board)) {
                 report.fewest = solution->turns;
@@ -133,9 +173,12 @@ int LevelChecker::CheckPacks(const fs::path& dir, std::ostream& out, std::ostrea
         err << dir.string() << ": no pack folders\n";
         return 1;
     }
+    const auto planted = ReadPlanted(dir / PLANTED_FILE, err, faults);
     // The game's own store: hidden files skipped, a byte-order mark dropped, pictures and
     // other non-text files named as such.
     const platform::ResourceStore store(dir);
+    std::vector<std::pair<std::string, LevelBoard>> boards; // every level read, for near-copies
+    std::vector<int> previousEfforts;
     for (const auto& pack : packs) {
         struct File {
             int number;
@@ -164,22 +207,56 @@ int LevelChecker::CheckPacks(const fs::path& dir, std::ostream& out, std::ostrea
             ++faults;
         }
         std::map<int, std::string> byNumber;
+        std::vector<int> efforts;
         for (const auto& file : files) {
-            const std::string shown = (dir / pack / file.name).string();
+            const std::string key = pack + "/" + file.name;
+            const std::string shown = (dir / key).string();
             if (const auto [it, fresh] = byNumber.emplace(file.number, file.name); !fresh) {
                 err << shown << ": warning: reads as level number " << file.number << " like "
                     << it->second << "; the game plays both, in file-name order\n";
             }
             const Report report = CheckText(shown, file.asset->text);
-            for (const auto& fault : Faults(report)) {
+            auto levelFaults = Faults(report);
+            if (report.board && !planted.empty()) {
+                if (const auto it = planted.find(key); it == planted.end()) {
+                    levelFaults.push_back(std::string("no planted route in ") + PLANTED_FILE);
+                } else if (levelFaults.empty()) {
+                    const auto design = LevelGuarantees::Faults(
+                        *report.board, it->second.route, report.budget, it->second.difficulty);
+                    levelFaults.insert(levelFaults.end(), design.begin(), design.end());
+                }
+                for (const auto& [other, board] : boards) {
+                    if (LevelGuarantees::DifferentCells(board, *report.board) <
+                        LevelGuarantees::MIN_DIFFERENT_CELLS) {
+                        levelFaults.push_back("a near-copy of " + other);
+                    }
+                }
+                boards.emplace_back(key, *report.board);
+            }
+            for (const auto& fault : levelFaults) {
                 err << shown << ": " << fault << "\n";
             }
-            if (!report.Ok()) {
-                ++faults;
-            }
+            faults += levelFaults.empty() ? 0 : 1;
+            efforts.push_back(report.effort);
             out << pack << " " << file.name << " fewest "
                 << (report.fewest ? std::to_string(*report.fewest) : std::string("-")) << " budget "
-                << report.budget << (report.Ok() ? "" : " FAULTY") << "\n";
+                << report.budget << " effort " << report.effort
+                << (levelFaults.empty() ? "" : " FAULTY") << "\n";
+        }
+        if (!planted.empty() && !efforts.empty()) {
+            const double tau = PackPlan::KendallTau(efforts);
+            if (tau < MIN_EFFORT_TAU) {
+                err << (dir / pack).string() << ": effort rises with tau " << tau << ", below "
+                    << MIN_EFFORT_TAU << "\n";
+                ++faults;
+            }
+            if (!previousEfforts.empty() && efforts.front() < PackPlan::Median(previousEfforts)) {
+                err << (dir / pack).string() << ": starts at effort " << efforts.front()
+                    << ", easier than the middle of the pack before ("
+                    << PackPlan::Median(previousEfforts) << ")\n";
+                ++faults;
+            }
+            previousEfforts = efforts;
         }
     }
     return faults;

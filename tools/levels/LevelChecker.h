@@ -21,7 +21,9 @@ public:
         // turn, so a board that starts solved still needs one. Empty when there is no win.
         std::vector<platform::Vector2Int> taps;
         std::optional<int> needed;
-        bool gaveUp = false; // the solver stopped at its limit
+        bool gaveUp = false;             // the solver stopped at its limit
+        std::optional<LevelBoard> board; // when the rows read without a fault
+        int effort = 0;                  // FollowTheWaterTaps, when the board reads
         int moves = 0, budget = 0;
         // The game lets the last turn be taken with no move left (the first with a budget of
         // 0), so `budget` moves allow at least one tap.
@@ -33,6 +35,11 @@ public:
     };
 
     float movesMultiplier = 2;
+    // Beside the pack folders of a generated set: "<pack>/<level> <difficulty> <row>,<col> ..."
+    // per level, the route the generator planted. With it, `CheckPacks` also proves every
+    // level's design guarantees and the effort order of the packs.
+    static constexpr const char* PLANTED_FILE = "planted.txt";
+    static constexpr double MIN_EFFORT_TAU = 0.8;
 
     Report CheckText(const std::string& name, const std::string& fileText) const;
     // Every subfolder of `dir` is a pack; writes one line per level to `out`, every fault and

@@ -3,7 +3,6 @@
 #include "levels/Level.h"
 
 #include "scene/PieceCatalogue.h"
-#include "tools/levels/LevelSolver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,18 +16,19 @@ using PR = PipeRules;
 
 constexpr int SIDES[4] = {PR::CONNECTION_TOP, PR::CONNECTION_BOT, PR::CONNECTION_RIGHT,
                           PR::CONNECTION_LEFT};
+using Grid = std::vector<std::vector<bool>>;
 
-bool Free(Vector2Int at, const std::vector<std::vector<bool>>& used) {
+bool Free(Vector2Int at, const Grid& used) {
     return at.x >= 0 && at.y >= 0 && at.x < LevelBoard::ROWS && at.y < LevelBoard::COLUMNS &&
-           !used[at.x][at.y] && !(at.x == 0 && at.y == 0);
+           !used[size_t(at.x)][size_t(at.y)] && !(at.x == 0 && at.y == 0);
 }
 
 // Whether `to` can still be reached from `from` over free cells.
-bool Reachable(Vector2Int from, Vector2Int to, const std::vector<std::vector<bool>>& used) {
-    std::vector<std::vector<bool>> seen = used;
+bool Reachable(Vector2Int from, Vector2Int to, const Grid& used) {
+    Grid seen = used;
     std::queue<Vector2Int> queue;
     queue.push(from);
-    seen[from.x][from.y] = true;
+    seen[size_t(from.x)][size_t(from.y)] = true;
     while (!queue.empty()) {
         const Vector2Int at = queue.front();
         queue.pop();
@@ -38,7 +38,7 @@ bool Reachable(Vector2Int from, Vector2Int to, const std::vector<std::vector<boo
         for (int side : SIDES) {
             const Vector2Int next = at + PR::GetDirectionIndex(side);
             if (Free(next, seen)) {
-                seen[next.x][next.y] = true;
+                seen[size_t(next.x)][size_t(next.y)] = true;
                 queue.push(next);
             }
         }
@@ -73,144 +73,280 @@ std::vector<Choice> Carriers(int entry, int exit) {
     return out;
 }
 
+// The spare taps that keep three stars for play one tap short of perfect, under the gameplay's
+// default scoring (stars from 90 % of a maximum of 35 % of the budget left).
+int StarSpare(int fewest) {
+    for (int spare = 1;; ++spare) {
+        const int budget = fewest + spare;
+        const int maxLeft = int(std::nearbyint(0.35f * float(budget)));
+        if (float(spare - 1) >= 0.9f * float(maxLeft)) {
+            return spare;
+        }
+    }
+}
+
 } // namespace
 
 int LevelGenerator::Budget(int moves, float multiplier) {
     return Level::MoveBudget(moves, multiplier);
 }
 
+int LevelGenerator::MovesFor(int fewest, int forks, float difficulty, float multiplier) {
+    const float t = (std::clamp(difficulty, 1.0f, 10.0f) - 1) / 9;
+    // Two taps to try a fork at first, one at the hardest; never fewer than the stars need.
+    const int spare = std::max(StarSpare(fewest), int(std::ceil((2 - t) * float(forks))));
+    int moves = std::max(0, int(std::ceil(float(fewest + spare) / multiplier)));
+    while (Budget(moves, multiplier) < fewest + spare) {
+        ++moves;
+    }
+    return moves;
+}
+
 std::optional<std::vector<Vector2Int>> LevelGenerator::Route(int minLength, int maxLength) {
     const Vector2Int start = LevelBoard::Start();
     const Vector2Int last{LevelBoard::ROWS - 1, LevelBoard::COLUMNS - 1};
+    Grid used(LevelBoard::ROWS, std::vector<bool>(LevelBoard::COLUMNS, false));
+    std::vector<Vector2Int> route{start};
+    used[size_t(start.x)][size_t(start.y)] = true;
+    int steps = 0;
     // A randomised depth-first walk; a budget of steps keeps a bad start from taking long.
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        std::vector<std::vector<bool>> used(LevelBoard::ROWS,
-                                            std::vector<bool>(LevelBoard::COLUMNS, false));
-        std::vector<Vector2Int> route{start};
-        used[start.x][start.y] = true;
-        int steps = 0;
-        std::function<bool()> extend = [&]() -> bool {
-            if (++steps > 20000) {
-                return false;
-            }
-            const Vector2Int at = route.back();
-            if (at == last) {
-                return int(route.size()) >= minLength;
-            }
-            if (int(route.size()) >= maxLength) {
-                return false;
-            }
-            std::vector<int> sides(SIDES, SIDES + 4);
-            std::shuffle(sides.begin(), sides.end(), m_random);
-            for (int side : sides) {
-                const Vector2Int next = at + PR::GetDirectionIndex(side);
-                if (!Free(next, used)) {
-                    continue;
-                }
-                // Short routes head for the cactus; long ones are let wander.
-                const int left = std::abs(last.x - next.x) + std::abs(last.y - next.y);
-                if (int(route.size()) + 1 + left > maxLength) {
-                    continue;
-                }
-                used[next.x][next.y] = true;
-                route.push_back(next);
-                if ((next == last || Reachable(next, last, used)) && extend()) {
-                    return true;
-                }
-                route.pop_back();
-                used[next.x][next.y] = false;
-            }
+    std::function<bool()> extend = [&]() -> bool {
+        if (++steps > 4000) {
             return false;
-        };
-        if (extend()) {
-            return route;
+        }
+        const Vector2Int at = route.back();
+        if (at == last) {
+            return int(route.size()) >= minLength;
+        }
+        if (int(route.size()) >= maxLength) {
+            return false;
+        }
+        std::vector<int> sides(SIDES, SIDES + 4);
+        std::shuffle(sides.begin(), sides.end(), m_random);
+        for (int side : sides) {
+            const Vector2Int next = at + PR::GetDirectionIndex(side);
+            if (!Free(next, used)) {
+                continue;
+            }
+            const int left = std::abs(last.x - next.x) + std::abs(last.y - next.y);
+            if (int(route.size()) + 1 + left > maxLength) {
+                continue;
+            }
+            used[size_t(next.x)][size_t(next.y)] = true;
+            route.push_back(next);
+            if ((next == last || Reachable(next, last, used)) && extend()) {
+                return true;
+            }
+            route.pop_back();
+            used[size_t(next.x)][size_t(next.y)] = false;
+        }
+        return false;
+    };
+    if (extend()) {
+        return route;
+    }
+    return std::nullopt;
+}
+
+void LevelGenerator::PlaceDecoys(LevelBoard& board, const std::vector<Vector2Int>& route, float t) {
+    auto pick = [&]() {
+        const float roll = Chance();
+        return roll < 0.4f    ? PieceCatalogue::CORNER
+               : roll < 0.65f ? PieceCatalogue::STRAIGHT
+               : roll < 0.92f ? PieceCatalogue::TEE
+                              : PieceCatalogue::CROSS;
+    };
+    auto empty = [&](Vector2Int at) {
+        return board.Inside(at) && board.At(at).type == 0 && !(at.x == 0 && at.y == 0);
+    };
+    // Where the route pieces' other rotations point: decoys there tempt the water off.
+    std::vector<Vector2Int> tempting;
+    int entry = PR::CONNECTION_TOP;
+    for (size_t i = 0; i < route.size(); ++i) {
+        const auto& cell = board.At(route[i]);
+        const auto& open = PieceCatalogue::Entries()[cell.type].connections;
+        for (int k = 0; k < 4; ++k) {
+            const auto turned = PR::Rotated(open, k);
+            const int side = turned[entry] ? PR::GetPipeEnd(turned, entry) : -1;
+            const Vector2Int at = route[i] + PR::GetDirectionIndex(side < 0 ? 0 : side);
+            if (side >= 0 && empty(at) &&
+                std::find(tempting.begin(), tempting.end(), at) == tempting.end()) {
+                tempting.push_back(at);
+            }
+        }
+        const Vector2Int next = i + 1 < route.size() ? route[i + 1] : LevelBoard::End();
+        entry = PR::GetNextConnection(SideTowards(route[i], next));
+    }
+    std::shuffle(tempting.begin(), tempting.end(), m_random);
+    const float share = 0.35f + 0.5f * t;
+    std::vector<Vector2Int> placed;
+    for (const Vector2Int& at : tempting) {
+        if (placed.empty() || Chance() < share) {
+            board.Set(at, {pick(), Roll(0, 3)});
+            placed.push_back(at);
+        }
+    }
+    // Wrong branches: runs of pieces away from a tempting decoy, longer on harder levels.
+    const int branches = 1 + int(std::lround(t * 2));
+    for (int b = 0; b < branches && !placed.empty(); ++b) {
+        Vector2Int at = placed[size_t(Roll(0, int(placed.size()) - 1))];
+        const int length = Roll(2, 3 + int(std::lround(t * 2)));
+        for (int step = 0; step < length; ++step) {
+            std::vector<Vector2Int> options;
+            for (int side : SIDES) {
+                if (empty(at + PR::GetDirectionIndex(side))) {
+                    options.push_back(at + PR::GetDirectionIndex(side));
+                }
+            }
+            if (options.empty()) {
+                break;
+            }
+            at = options[size_t(Roll(0, int(options.size()) - 1))];
+            board.Set(at, {pick(), Roll(0, 3)});
+        }
+    }
+}
+
+std::optional<LevelGenerator::Result> LevelGenerator::Try(const Settings& settings) {
+    const float d = std::clamp(settings.difficulty, 1.0f, 10.0f);
+    const float t = (d - 1) / 9; // 0 at the gentlest, 1 at the hardest
+    // The shortest route has 11 cells.
+    const int minLength = 11 + int(std::lround(t * 12));
+    const int maxLength = minLength + 2 + int(std::lround(t * 4));
+    const float junctions = 0.1f + 0.4f * t;
+    const float scrambled = 0.3f + 0.7f * t;
+
+    const auto route = Route(minLength, maxLength);
+    if (!route) {
+        return std::nullopt;
+    }
+    LevelBoard board(LevelBoard::ROWS, LevelBoard::COLUMNS);
+    int entry = PR::CONNECTION_TOP;
+    for (size_t i = 0; i < route->size(); ++i) {
+        const Vector2Int at = (*route)[i];
+        const int exit =
+            i + 1 < route->size() ? SideTowards(at, (*route)[i + 1]) : PR::CONNECTION_RIGHT;
+        std::vector<Choice> plain, fancy;
+        for (const auto& c : Carriers(entry, exit)) {
+            (c.type <= PieceCatalogue::STRAIGHT ? plain : fancy).push_back(c);
+        }
+        const auto& pool =
+            !fancy.empty() && (plain.empty() || Chance() < junctions) ? fancy : plain;
+        const Choice choice = pool[size_t(Roll(0, int(pool.size()) - 1))];
+        board.Set(at, {choice.type, choice.rotation});
+        entry = PR::GetNextConnection(exit);
+    }
+    PlaceDecoys(board, *route, t);
+    for (const Vector2Int& at : *route) {
+        if (Chance() < scrambled) {
+            board.Set(at, {board.At(at).type, Roll(0, 3)});
+        }
+    }
+
+    // Repair: drop decoys the water cannot reach and decoys on any other route the budget
+    // would open, until the planted route is the only one; a shortcut through the route's own
+    // pieces cannot be mended and ends the try.
+    Result result;
+    for (int repair = 0; repair < 12; ++repair) {
+        result.traits = LevelTraits::Measure(board, *route);
+        for (const Vector2Int& at : result.traits.unreachable) {
+            board.Set(at, {});
+        }
+        const auto solution =
+            LevelSolver::Solve(board, LevelBoard::Start(), LevelBoard::End(), 200000);
+        if (!solution) {
+            return std::nullopt;
+        }
+        result.traits = LevelTraits::Measure(board, *route);
+        result.fewest = solution->turns;
+        result.moves = MovesFor(solution->turns, result.traits.forks, d, settings.movesMultiplier);
+        result.budget = Budget(result.moves, settings.movesMultiplier);
+        const auto routes = LevelSolver::Routes(board, result.budget, 4, LevelBoard::Start(),
+                                                LevelBoard::End(), 200000);
+        const auto other = std::find_if(routes.begin(), routes.end(),
+                                        [&](const auto& r) { return r.route != *route; });
+        if (other == routes.end()) {
+            break;
+        }
+        std::vector<Vector2Int> offRoute;
+        for (const Vector2Int& at : other->route) {
+            if (std::find(route->begin(), route->end(), at) == route->end()) {
+                offRoute.push_back(at);
+            }
+        }
+        if (offRoute.empty()) {
+            return std::nullopt;
+        }
+        board.Set(offRoute[size_t(Roll(0, int(offRoute.size()) - 1))], {});
+    }
+    if (result.fewest < 2 || !LevelGuarantees::Faults(board, *route, result.budget, d).empty()) {
+        return std::nullopt;
+    }
+    result.effort = FollowTheWaterTaps(board);
+    result.difficulty = d;
+    result.route = *route;
+    result.text = board.ToFileText(result.moves);
+    result.board = std::move(board);
+    return result;
+}
+
+std::optional<LevelGenerator::Result> LevelGenerator::Make(const Settings& settings) {
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        if (auto result = Try(settings)) {
+            return result;
         }
     }
     return std::nullopt;
 }
 
-std::optional<LevelGenerator::Result> LevelGenerator::Make(const Settings& settings) {
-    const float d = std::clamp(settings.difficulty, 1.0f, 10.0f);
-    const float t = (d - 1) / 9; // 0 at the gentlest, 1 at the hardest
-    // The shortest route has 11 cells.
-    const int minLength = 11 + int(std::lround(t * 14));
-    const int maxLength = minLength + 1 + int(std::lround(t * 6));
-    const float decoys = 0.08f + 0.72f * t;
-    const float junctions = 0.45f * t;
-    // Gentle levels leave most of the route in place; hard ones turn every piece.
-    const float scrambled = 0.25f + 0.75f * t;
-    const int minFewest = 2 + int(std::lround(t * 16));
-    const int maxFewest = 5 + int(std::lround(t * 20));
-    // Spare moves as a share of the fewest turns, plus a few for the first levels. Even the
-    // hardest keeps half, so a perfect game still earns every star.
-    const float slack = 1.0f - 0.5f * t;
-    const int bonus = int(std::lround(3 * (1 - t)));
+int LevelGuarantees::MinForks(float difficulty) {
+    const float t = (std::clamp(difficulty, 1.0f, 10.0f) - 1) / 9;
+    return 1 + int(std::lround(t * 5));
+}
 
-    for (int attempt = 0; attempt < 500; ++attempt) {
-        const auto route = Route(minLength, maxLength);
-        if (!route) {
-            continue;
-        }
-        LevelBoard board(LevelBoard::ROWS, LevelBoard::COLUMNS);
-        std::vector<std::vector<bool>> onRoute(LevelBoard::ROWS,
-                                               std::vector<bool>(LevelBoard::COLUMNS, false));
-        int entry = PR::CONNECTION_TOP;
-        for (size_t i = 0; i < route->size(); ++i) {
-            const Vector2Int at = (*route)[i];
-            onRoute[at.x][at.y] = true;
-            const int exit =
-                i + 1 < route->size() ? SideTowards(at, (*route)[i + 1]) : PR::CONNECTION_RIGHT;
-            auto carriers = Carriers(entry, exit);
-            // Plain pieces first; tees and crosses that happen to carry the water make a route
-            // harder to read.
-            std::vector<Choice> plain, fancy;
-            for (const auto& c : carriers) {
-                (c.type <= PieceCatalogue::STRAIGHT ? plain : fancy).push_back(c);
-            }
-            const auto& pool =
-                !fancy.empty() && (plain.empty() || Chance() < junctions) ? fancy : plain;
-            const Choice pick = pool[size_t(Roll(0, int(pool.size()) - 1))];
-            board.Set(at, {pick.type, pick.rotation});
-            entry = PR::GetNextConnection(exit);
-        }
-        for (int r = 0; r < LevelBoard::ROWS; ++r) {
-            for (int c = 0; c < LevelBoard::COLUMNS; ++c) {
-                if (onRoute[r][c] || (r == 0 && c == 0) || Chance() >= decoys) {
-                    continue;
-                }
-                // Decoys lean towards the pieces the route uses, so they do not stand out.
-                const float roll = Chance();
-                const int type = roll < 0.45f   ? PieceCatalogue::CORNER
-                                 : roll < 0.75f ? PieceCatalogue::STRAIGHT
-                                 : roll < 0.95f ? PieceCatalogue::TEE
-                                                : PieceCatalogue::CROSS;
-                board.Set({r, c}, {type, 0});
-            }
-        }
-        for (int r = 0; r < LevelBoard::ROWS; ++r) {
-            for (int c = 0; c < LevelBoard::COLUMNS; ++c) {
-                const auto cell = board.At({r, c});
-                if (cell.type != 0 && (!onRoute[r][c] || Chance() < scrambled)) {
-                    board.Set({r, c}, {cell.type, Roll(0, 3)});
-                }
-            }
-        }
-        const auto solution = LevelSolver::Solve(board);
-        if (!solution || solution->turns < minFewest || solution->turns > maxFewest) {
-            continue;
-        }
-        Result result;
-        result.fewest = solution->turns;
-        const int wanted =
-            result.fewest + std::max(1, int(std::ceil(slack * float(result.fewest)))) + bonus;
-        result.moves = int(std::ceil(float(wanted) / settings.movesMultiplier));
-        result.budget = Budget(result.moves, settings.movesMultiplier);
-        while (result.budget < result.fewest) {
-            result.budget = Budget(++result.moves, settings.movesMultiplier);
-        }
-        result.text = board.ToFileText(result.moves);
-        result.board = std::move(board);
-        return result;
+std::vector<std::string> LevelGuarantees::Faults(const LevelBoard& board,
+                                                 const LevelSolver::Route& planted, int budget,
+                                                 float difficulty) {
+    std::vector<std::string> faults;
+    const auto routes = LevelSolver::Routes(board, budget, 2);
+    if (routes.empty()) {
+        faults.push_back("no route is open within the budget");
+        return faults;
     }
-    return std::nullopt;
+    if (routes.size() > 1) {
+        faults.push_back("more than one route solves the board within the budget (" +
+                         std::to_string(routes[0].turns) + " and " +
+                         std::to_string(routes[1].turns) + " turns)");
+    }
+    if (routes[0].route != planted) {
+        faults.push_back("the cheapest route is not the planted one");
+    }
+    const LevelTraits traits = LevelTraits::Measure(board, planted);
+    if (traits.forks < MinForks(difficulty)) {
+        faults.push_back("only " + std::to_string(traits.forks) + " forks, at least " +
+                         std::to_string(MinForks(difficulty)) + " wanted");
+    }
+    if (2 * traits.tempting < traits.decoys) {
+        faults.push_back("only " + std::to_string(traits.tempting) + " of " +
+                         std::to_string(traits.decoys) + " decoys sit where the route can turn");
+    }
+    if (traits.longestWrong < MIN_WRONG_BRANCH) {
+        faults.push_back("no wrong branch runs " + std::to_string(MIN_WRONG_BRANCH) + " pieces");
+    }
+    if (!traits.unreachable.empty()) {
+        faults.push_back(std::to_string(traits.unreachable.size()) +
+                         " decoys the water can never reach");
+    }
+    return faults;
+}
+
+int LevelGuarantees::DifferentCells(const LevelBoard& a, const LevelBoard& b) {
+    int different = 0;
+    for (int r = 0; r < std::min(a.Rows(), b.Rows()); ++r) {
+        for (int c = 0; c < std::min(a.Columns(), b.Columns()); ++c) {
+            const auto &x = a.At({r, c}), &y = b.At({r, c});
+            different += x.type != y.type || x.rotation % 4 != y.rotation % 4 ? 1 : 0;
+        }
+    }
+    return different;
 }

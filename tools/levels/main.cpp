@@ -2,6 +2,7 @@
 #include "tools/levels/LevelChecker.h"
 #include "tools/levels/LevelGenerator.h"
 #include "tools/levels/LevelSolver.h"
+#include "tools/levels/PackPlan.h"
 
 #include "levels/LevelLoader.h"
 
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 
 namespace fs = std::filesystem;
@@ -48,7 +50,39 @@ int Generate(unsigned seed, float difficulty, float rampTo, int count, int first
         const fs::path file = out / (std::to_string(first + i) + ".txt");
         std::ofstream(file, std::ios::binary) << level->text;
         std::cout << file.string() << " difficulty " << settings.difficulty << " fewest "
-                  << level->fewest << " budget " << level->budget << "\n";
+                  << level->fewest << " budget " << level->budget << " effort " << level->effort
+                  << " forks " << level->traits.forks << "\n";
+    }
+    return 0;
+}
+
+int Packs(unsigned seed, const fs::path& out) {
+    const auto packs = PackPlan::Assemble(seed);
+    if (!packs) {
+        std::cerr << "a slot found no level that keeps the guarantees\n";
+        return 1;
+    }
+    fs::create_directories(out);
+    std::ofstream planted(out / LevelChecker::PLANTED_FILE, std::ios::binary);
+    planted << "# The route the generator planted in each level, and the difficulty it was made\n"
+               "# at: saguaro-levels packs --seed "
+            << seed << "\n";
+    for (size_t p = 0; p < packs->size(); ++p) {
+        const std::string pack = "Pack" + std::to_string(p + 1);
+        fs::create_directories(out / pack);
+        for (size_t i = 0; i < (*packs)[p].size(); ++i) {
+            const auto& level = (*packs)[p][i];
+            const std::string name = std::to_string(i + 1);
+            std::ofstream(out / pack / (name + ".txt"), std::ios::binary) << level.text;
+            planted << pack << "/" << name << " " << std::fixed << std::setprecision(2)
+                    << level.difficulty;
+            for (const auto& at : level.route) {
+                planted << " " << at.x << "," << at.y;
+            }
+            planted << "\n";
+            std::cout << pack << "/" << name << " fewest " << level.fewest << " budget "
+                      << level.budget << " effort " << level.effort << "\n";
+        }
     }
     return 0;
 }
@@ -83,6 +117,12 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     generate->add_option("--out", outDir, "folder to write into")->required();
 
+    unsigned packsSeed = 1;
+    std::string packsDir;
+    auto* packs = app.add_subcommand("packs", "assemble every shipped pack from the generator");
+    packs->add_option("--seed", packsSeed, "random seed")->required();
+    packs->add_option("--out", packsDir, "folder to write the pack folders into")->required();
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*check) {
@@ -94,6 +134,9 @@ int main(int argc, char** argv) {
         }
         if (*solve) {
             return Solve(solveFile);
+        }
+        if (*packs) {
+            return Packs(packsSeed, packsDir);
         }
         return Generate(seed, difficulty, rampTo, count, first, outDir);
     } catch (const std::exception& error) {
