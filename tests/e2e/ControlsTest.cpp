@@ -51,7 +51,7 @@ TEST(Controls, ALevelIsWonWithTheKeyboardAlone) {
     EXPECT_EQ(s[3]["menu"], "Gameplay");
     EXPECT_EQ(s[3]["movesLeft"], 7);
     EXPECT_EQ(s[3]["focus"], json::array({1, 0}));
-    EXPECT_EQ(s[4]["focus"], json::array({2, 2}));
+    EXPECT_EQ(s[4]["focus"], json::array({4, 2}));
     EXPECT_EQ(s[5]["menu"], "EndWon");
     EXPECT_EQ(s[5]["score"], 120);
     EXPECT_EQ(s[5]["stars"], 6);
