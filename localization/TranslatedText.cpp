@@ -8,8 +8,12 @@ namespace Localization {
 
 void TranslatedText::UpdateText() {
     platform::Text& label = TranslatedLabel::Require(text, *this);
-    if (!useTextFont)
+    // The language picks the face; the label keeps its weight, so titles stay bold.
+    if (!useTextFont) {
+        const bool bold = label.font.bold;
         label.font = LanguageManager::GetFont();
+        label.font.bold = label.font.bold || bold;
+    }
     std::string value = LanguageManager::Get(key);
     label.text = ApplyFormatting(format, value, label.text);
 }

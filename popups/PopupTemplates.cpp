@@ -80,18 +80,19 @@ struct Parts {
 // Frame, title and message shared by every kind. `messageInset` makes room on the left for an
 // icon.
 Parts Body(SceneObject& root, float messageInset = 0) {
-    Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 500});
+    Rect(root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 560});
     SceneObject& frame = Child(root, "Frame");
     frame.AddComponent<RectTransform>().Stretch();
     frame.AddComponent<Image>().sprite = LoadSprite("Sprites/popup_frame");
 
     Parts parts;
     SceneObject& title = Child(root, "Title");
-    Rect(title, {0, 1}, {1, 1}, {0, -48}, {-240, 80}, {0.5f, 1});
+    // Below the frame's gloss stripe, which reaches 68 units down.
+    Rect(title, {0, 1}, {1, 1}, {0, -72}, {-240, 76}, {0.5f, 1});
     parts.title = &Label(title, "", 54, INK, true);
 
     SceneObject& message = Child(root, "Message");
-    Rect(message, {0, 0}, {1, 1}, {messageInset / 2, 20}, {-140 - messageInset, -300});
+    Rect(message, {0, 0}, {1, 1}, {messageInset / 2, 4}, {-140 - messageInset, -300});
     parts.message = &Label(message, "", 36, INK, false);
     return parts;
 }

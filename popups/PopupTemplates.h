@@ -3,7 +3,7 @@
 // factory. A scene may use them as they are or assign its own builders to
 // PopupFactory::popupTemplates.
 //
-// Every default popup is a root "Popup<Kind>" (RectTransform 800 × 500, centred) carrying its
+// Every default popup is a root "Popup<Kind>" (RectTransform 800 × 560, centred) carrying its
 // view component, with these children (all optional to the views):
 //   Frame        Image popup_frame, fills the popup
 //   Title        Text, the view's titleHolder

@@ -35,6 +35,8 @@ constexpr Vector2 BOTTOM_LEFT{0, 0}, BOTTOM_RIGHT{1, 0};
 constexpr Vector2 ROUND{120, 120};
 constexpr int STARS = 3;
 constexpr Vector2 ENTRY{170, 170};
+// The panels' titles stand this far below the panel's top, under the frame's gloss stripe.
+constexpr float PANEL_TITLE = 122;
 
 // A row of three stars, the middle one raised. The animated row of the result screens shows
 // earned stars by switching them on over empty ones.
@@ -169,7 +171,7 @@ void Builder::MainMenu() {
 
 void Builder::PackSelectMenu() {
     SceneObject& menu = Menu(MenuID::PackSelect, "PackSelectMenu", true);
-    UiKit::Label(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "packs_title", 64);
+    UiKit::Title(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "packs_title", 64);
     GameController& game = *m_menus.game;
     OnClick(Directional(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back")),
             [&game] { game.Back(); });
@@ -201,7 +203,7 @@ void Builder::PackSelectMenu() {
 
 void Builder::LevelSelectMenu() {
     SceneObject& menu = Menu(MenuID::LevelSelect, "LevelSelectMenu", true);
-    UiKit::Label(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "levels_title", 64);
+    UiKit::Title(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "levels_title", 64);
     GameController& game = *m_menus.game;
     OnClick(Directional(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back")),
             [&game] { game.Back(); });
@@ -260,10 +262,10 @@ EndScreen& Builder::ResultMenu(MenuID id, const std::string& name, const std::st
                                bool won) {
     SceneObject& menu = Menu(id, name, false);
     SceneObject& panel = Panel(menu, {820, 620});
-    UiKit::Label(panel, "Title", {TOP, {0, -80}, {700, 90}}, titleKey, 60);
+    UiKit::Title(panel, "Title", {TOP, {0, -PANEL_TITLE}, {700, 90}}, titleKey, 60);
     auto& screen = menu.AddComponent<EndScreen>();
 
-    auto& stars = UiKit::Widget(panel, "Result", {TOP, {0, -200}, {400, 110}})
+    auto& stars = UiKit::Widget(panel, "Result", {TOP, {0, -225}, {400, 110}})
                       .Owner()
                       .AddComponent<UIStarGroupAnimated>();
     StarRow(m_art, stars.Owner(), {CENTRE, {0, 0}, {400, 96}}, stars, true);
@@ -281,8 +283,8 @@ EndScreen& Builder::ResultMenu(MenuID id, const std::string& name, const std::st
         count.m_text.Reset(&value);
         return &count;
     };
-    screen.m_scoreDisplay.Reset(counter("Score", "score", -320));
-    screen.m_totalScore.Reset(counter("PackTotal", "pack_total", -390));
+    screen.m_scoreDisplay.Reset(counter("Score", "score", -335));
+    screen.m_totalScore.Reset(counter("PackTotal", "pack_total", -405));
 
     GameController& game = *m_menus.game;
     const float y = 70;
@@ -302,13 +304,13 @@ EndScreen& Builder::ResultMenu(MenuID id, const std::string& name, const std::st
 void Builder::PauseMenu() {
     SceneObject& menu = Menu(MenuID::Pause, "PauseMenu", false);
     SceneObject& panel = Panel(menu, {700, 620});
-    UiKit::Label(panel, "Title", {TOP, {0, -80}, {600, 90}}, "paused", 60);
+    UiKit::Title(panel, "Title", {TOP, {0, -PANEL_TITLE}, {600, 90}}, "paused", 60);
     GameController& game = *m_menus.game;
-    OnClick(Wide(panel, "ResumeButton", {TOP, {0, -200}, {420, 110}}, "resume"),
+    OnClick(Wide(panel, "ResumeButton", {TOP, {0, -228}, {420, 110}}, "resume"),
             [&game] { game.Resume(); });
-    OnClick(Wide(panel, "RestartButton", {TOP, {0, -330}, {420, 110}}, "restart"),
+    OnClick(Wide(panel, "RestartButton", {TOP, {0, -348}, {420, 110}}, "restart"),
             [&game] { game.RestartLevel(); });
-    OnClick(Wide(panel, "QuitButton", {TOP, {0, -460}, {420, 110}}, "main_menu"),
+    OnClick(Wide(panel, "QuitButton", {TOP, {0, -468}, {420, 110}}, "main_menu"),
             [&game] { game.QuitLevel(); });
 }
 

@@ -53,12 +53,20 @@ Text& ValueLabel(SceneObject& parent, const std::string& name, const Place& plac
 Text& Label(SceneObject& parent, const std::string& name, const Place& place,
             const std::string& key, float fontSize, Color color) {
     Text& text = ValueLabel(parent, name, place, fontSize, color);
+    text.font.bold = false;
     if (key.empty())
         return text;
     auto& translated = text.Owner().AddComponent<Localization::TranslatedText>();
     translated.key = key;
     translated.useTextFont = false;
     translated.text.Reset(&text);
+    return text;
+}
+
+Text& Title(SceneObject& parent, const std::string& name, const Place& place,
+            const std::string& key, float fontSize) {
+    Text& text = Label(parent, name, place, key, fontSize);
+    text.font.bold = true;
     return text;
 }
 

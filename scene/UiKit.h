@@ -35,9 +35,13 @@ platform::RectTransform& Stretched(platform::SceneObject& parent, const std::str
 platform::Image& Picture(platform::SceneObject& parent, const std::string& name, const Place& place,
                          platform::Sprite sprite, platform::Color color = {1, 1, 1, 1});
 
-// A label showing the translation of `key`; with no key, a plain label.
+// A label showing the translation of `key` in regular weight; with no key, a plain label.
 platform::Text& Label(platform::SceneObject& parent, const std::string& name, const Place& place,
                       const std::string& key, float fontSize, platform::Color color = INK);
+
+// A translated title: the titles of screens, panels and popups share one weight, bold.
+platform::Text& Title(platform::SceneObject& parent, const std::string& name, const Place& place,
+                      const std::string& key, float fontSize);
 
 // A plain label whose text the game sets (numbers, formatted lines).
 platform::Text& ValueLabel(platform::SceneObject& parent, const std::string& name,

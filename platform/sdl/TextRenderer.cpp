@@ -1,5 +1,6 @@
 #include "platform/sdl/TextRenderer.h"
 
+#include "platform/LineBreaks.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/TextScript.h"
 
@@ -13,17 +14,6 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-int WrappedAlign(TextAlign align) {
-    switch (align) {
-    case TextAlign::Start:
-        return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlign::End:
-        return TTF_WRAPPED_ALIGN_RIGHT;
-    default:
-        return TTF_WRAPPED_ALIGN_CENTER;
-    }
-}
-
 float Place(TextAlign align, float start, float room, float size) {
     switch (align) {
     case TextAlign::Start:
@@ -33,6 +23,14 @@ float Place(TextAlign align, float start, float room, float size) {
     default:
         return start + (room - size) * 0.5f;
     }
+}
+
+constexpr float LINE_SPACING = 1.3f; // of the font's pixel size
+
+// Every line of a label is one step below the last, the same step in every language: fonts
+// that carry tall marks (Arabic) would otherwise space their lines far wider than the others.
+int LineStep(int pixels) {
+    return static_cast<int>(std::lround(pixels * LINE_SPACING));
 }
 
 } // namespace
@@ -60,6 +58,29 @@ TTF_Font* TextRenderer::Open(const FontFace& face) {
     return it->second;
 }
 
+std::vector<std::string> TextRenderer::Lines(TTF_Font* font, const DrawCommand& command,
+                                             const TextScript& script, int wrapWidth) const {
+    const auto shaped = [&script](std::string_view line) {
+        return script.rightToLeft ? EncodeUtf8(PrepareRightToLeft(DecodeUtf8(line)))
+                                  : std::string(line);
+    };
+    std::vector<std::string> lines;
+    if (command.wrap) {
+        const auto width = [font, &shaped](std::string_view line) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, shaped(line).c_str(), &w, &h);
+            return static_cast<float>(w);
+        };
+        lines = BreakLines(command.text, script.language, static_cast<float>(wrapWidth), width);
+    } else {
+        lines = BreakLines(command.text, script.language, INFINITY,
+                           [](std::string_view) { return 0.0f; });
+    }
+    for (std::string& line : lines)
+        line = shaped(line);
+    return lines;
+}
+
 TextRenderer::Label TextRenderer::Render(const DrawCommand& command, int pixels, int wrapWidth) {
     ++m_renders;
     const TextScript script = TextScript::Detect(command.text);
@@ -71,23 +92,53 @@ TextRenderer::Label TextRenderer::Render(const DrawCommand& command, int pixels,
     TTF_SetFontSize(font, pixels);
     TTF_SetFontScriptName(font, script.iso15924);
     TTF_SetFontDirection(font, script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    TTF_SetFontWrappedAlign(font, WrappedAlign(command.horizontal));
-    const std::string shaped =
-        script.rightToLeft ? EncodeUtf8(PrepareRightToLeft(letters)) : command.text;
+
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface =
-        (command.wrap || shaped.find('\n') != std::string::npos)
-            ? TTF_RenderUTF8_Blended_Wrapped(font, shaped.c_str(), white, wrapWidth)
-            : TTF_RenderUTF8_Blended(font, shaped.c_str(), white);
-    if (!surface) {
-        Log::Warning("Could not render the text \"" + command.text + "\": " + TTF_GetError());
+    std::vector<SDL_Surface*> rendered;
+    int width = 0;
+    for (const std::string& line : Lines(font, command, script, wrapWidth)) {
+        SDL_Surface* surface =
+            line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), white);
+        if (!line.empty() && !surface)
+            Log::Warning("Could not render the text \"" + command.text + "\": " + TTF_GetError());
+        rendered.push_back(surface);
+        width = std::max(width, surface ? surface->w : 0);
+    }
+    const int step = LineStep(pixels), height = TTF_FontHeight(font);
+    const int total = rendered.empty() ? 0 : step * static_cast<int>(rendered.size() - 1) + height;
+    Label label;
+    if (width > 0 && total > 0)
+        label = Stack(rendered, command.horizontal, width, total, step);
+    for (SDL_Surface* surface : rendered)
+        SDL_FreeSurface(surface);
+    return label;
+}
+
+// The lines drawn one under the other into one texture. The sheet is white and see-through
+// where nothing is drawn, so that blending white letters onto it keeps their edges white.
+TextRenderer::Label TextRenderer::Stack(const std::vector<SDL_Surface*>& lines, TextAlign align,
+                                        int width, int height, int step) {
+    SDL_Surface* sheet =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!sheet)
         return {};
+    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 255, 255, 255, 0));
+    int y = 0;
+    for (SDL_Surface* line : lines) {
+        if (line) {
+            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_BLEND);
+            SDL_Rect to{
+                static_cast<int>(std::lround(Place(align, 0, float(width), float(line->w)))), y,
+                line->w, line->h};
+            SDL_BlitSurface(line, nullptr, sheet, &to);
+        }
+        y += step;
     }
     Label label;
-    label.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-    label.width = surface->w;
-    label.height = surface->h;
-    SDL_FreeSurface(surface);
+    label.texture = SDL_CreateTextureFromSurface(m_renderer, sheet);
+    label.width = width;
+    label.height = height;
+    SDL_FreeSurface(sheet);
     if (label.texture)
         SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
     return label;

@@ -1,10 +1,12 @@
 #pragma once
-// Labels through SDL_ttf with HarfBuzz shaping. A label is rendered once, in white, and kept
+// Labels through SDL_ttf with HarfBuzz shaping; lines break by the language's rules
+// (platform/LineBreaks.h) and stand at one even step. A label is rendered once, in white, and kept
 // as a texture keyed by what changes its shape (text, font, pixel size, wrap width and
 // alignment); its colour is applied when it is drawn, so a steady frame renders nothing and a
 // fading label does not fill the cache.
 #include "platform/DrawList.h"
 #include "platform/sdl/FontFinder.h"
+#include "platform/sdl/TextScript.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -12,6 +14,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -38,6 +41,11 @@ private:
     };
     using Key = std::tuple<std::string, std::string, bool, int, int, int>;
     Label Render(const DrawCommand& command, int pixels, int wrapWidth);
+    // The lines to draw, broken by the language's rules and ready for the shaper.
+    std::vector<std::string> Lines(TTF_Font* font, const DrawCommand& command,
+                                   const TextScript& script, int wrapWidth) const;
+    Label Stack(const std::vector<SDL_Surface*>& lines, TextAlign align, int width, int height,
+                int step);
     TTF_Font* Open(const FontFace& face);
 
     SDL_Renderer* m_renderer;
