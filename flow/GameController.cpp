@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "levels/GameStats.h"
+#include "levels/SaveManager.h"
 #include "platform/AdProvider.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -54,12 +55,15 @@ void GameController::StartLevel(int packID, int levelID) {
     Log::Info("Starting level " + std::to_string(packID) + " " + std::to_string(levelID));
     // A win still waiting for its result screen has been earned: keep it before the wait is
     // cancelled and the board moves on.
-    if (m_winToRecord)
-        RecordWin();
-    StopAllTasks();
-    m_gameOver = false;
-    GameStats::SetLastPackPlayed(packID);
-    GameStats::SetLastLevelPlayed(packID, levelID);
+    {
+        SaveManager::Transaction start;
+        if (m_winToRecord)
+            RecordWin();
+        StopAllTasks();
+        m_gameOver = false;
+        GameStats::SetLastPackPlayed(packID);
+        GameStats::SetLastLevelPlayed(packID, levelID);
+    }
     m_gameplayController->StartLevel(packID, levelID);
     m_menuController->SetMenu(MenuID::Gameplay, true, false);
 }
@@ -88,6 +92,9 @@ Task GameController::EndGame(GameOverReason reason) {
     if (reason == GameOverReason::Won) {
         m_menuController->SetMenu(MenuID::EndWon, true, false);
         m_winToRecord = false;
+        // One transaction for the whole win: a kill leaves every part of it or none, never
+        // a best score without its unlock or a pack total without the win.
+        SaveManager::Transaction win;
         SaveScore();
         if (EndScreen* screen = m_endScreen.Get())
             screen->Set(gameplay.CurrentScore(), gameplay.CurrentStars(),

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -38,6 +39,17 @@ std::vector<std::uint8_t> ReadBytes(const std::string& file) {
 } // namespace
 
 // --- values ----------------------------------------------------------------------------
+
+SaveManager::Transaction::Transaction() : m_exceptions(std::uncaught_exceptions()) {
+    Store().BeginBatch();
+}
+
+SaveManager::Transaction::~Transaction() {
+    if (std::uncaught_exceptions() > m_exceptions)
+        Store().CancelBatch();
+    else
+        Store().EndBatch();
+}
 
 void SaveManager::SaveInt(const std::string& key, int value) {
     Store().SetInt(key, Shift(value, -INT_OFFSET));

@@ -42,6 +42,20 @@ public:
         bool operator==(const DateTime&) const = default;
     };
 
+    // Everything saved while one lives reaches the store in one transaction, when the
+    // outermost one ends: a kill leaves all of it or none. One that ends by an exception
+    // saves nothing of its own.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        int m_exceptions;
+    };
+
     // Values.
     static void SaveInt(const std::string& key, int value);
     static int LoadInt(const std::string& key);

@@ -1,13 +1,9 @@
 #include "platform/PreferenceStore.h"
 
+#include "platform/PreferenceDatabase.h"
 #include "platform/core/Log.h"
 
 #include <sqlite3.h>
-
-#include <chrono>
-#include <stdexcept>
-#include <string>
-#include <system_error>
 
 namespace platform {
 namespace {
@@ -15,221 +11,175 @@ namespace {
 // The kind column keeps the three kinds apart, so an int never reads back as a float.
 enum Kind : int { KIND_INT = 0, KIND_FLOAT = 1, KIND_STRING = 2 };
 
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) : m_db(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("Preference store: ") + sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    void BindText(int index, std::string_view text) {
-        sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()),
-                          SQLITE_TRANSIENT);
-    }
-    void BindInt(int index, int value) { sqlite3_bind_int(m_stmt, index, value); }
-    void BindDouble(int index, double value) { sqlite3_bind_double(m_stmt, index, value); }
-
-    // True while there is a row to read.
-    bool Step() {
-        const int rc = sqlite3_step(m_stmt);
-        if (rc == SQLITE_ROW)
-            return true;
-        if (rc != SQLITE_DONE)
-            throw std::runtime_error(std::string("Preference store: ") + sqlite3_errmsg(m_db));
-        return false;
-    }
-    void Run() {
-        Scope scope{*this};
-        while (Step()) {
-        }
-    }
-    void Reset() {
-        sqlite3_reset(m_stmt);
-        sqlite3_clear_bindings(m_stmt);
-    }
-    sqlite3_stmt* Get() const { return m_stmt; }
-
-    // Leaves the statement ready for its next use, also when a step throws.
-    struct Scope {
-        Statement& s;
-        ~Scope() { s.Reset(); }
-    };
-
-private:
-    sqlite3* m_db;
-    sqlite3_stmt* m_stmt = nullptr;
-};
-
-void Exec(sqlite3* db, const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        std::string text = message ? message : sqlite3_errmsg(db);
-        sqlite3_free(message);
-        throw std::runtime_error("Preference store: " + text);
-    }
-}
-
-sqlite3* OpenDatabase(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        sqlite3_close(db);
-        throw std::runtime_error("Preference store: " + text);
-    }
-    try {
-        // SQLite opens lazily: a file that is not a database only shows itself here.
-        Exec(db, "PRAGMA journal_mode=WAL");
-        // FULL syncs the log on every commit: a value is on disk when its Set call returns.
-        Exec(db, "PRAGMA synchronous=FULL");
-        Exec(db, "CREATE TABLE IF NOT EXISTS preferences ("
-                 "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID");
-        Exec(db, "SELECT count(*) FROM preferences");
-    } catch (...) {
-        sqlite3_close(db);
-        throw;
-    }
-    return db;
-}
-
-std::filesystem::path AsidePath(const std::filesystem::path& file) {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-    std::filesystem::path aside = file;
-    aside += ".corrupt-" + std::to_string(stamp);
-    for (int n = 1; std::filesystem::exists(aside); ++n) {
-        aside = file;
-        aside += ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n);
-    }
-    return aside;
+std::shared_ptr<const StoredValue> Value(int kind, long long integer, double real,
+                                         std::string_view text) {
+    auto value = std::make_shared<StoredValue>();
+    value->kind = kind;
+    value->integer = integer;
+    value->real = real;
+    value->text = text;
+    return value;
 }
 
 } // namespace
 
-// Closes the connection after every statement member has been finalized (it is declared
-// first, so it is destroyed last).
-struct Connection {
-    sqlite3* db;
-    ~Connection() { sqlite3_close(db); }
-};
-
-struct PreferenceStore::Db {
-    explicit Db(sqlite3* handle)
-        : connection{handle}, has(handle, "SELECT 1 FROM preferences WHERE key = ?1"),
-          get(handle, "SELECT value FROM preferences WHERE key = ?1 AND kind = ?2"),
-          set(handle,
-              "INSERT INTO preferences (key, kind, value) VALUES (?1, ?2, ?3) "
-              "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value"),
-          remove(handle, "DELETE FROM preferences WHERE key = ?1"),
-          removeAll(handle, "DELETE FROM preferences") {}
-
-    Connection connection;
-    Statement has, get, set, remove, removeAll;
-};
-
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) : m_file(file) {
-    if (m_file.has_parent_path())
-        std::filesystem::create_directories(m_file.parent_path());
-    sqlite3* db = nullptr;
-    try {
-        db = OpenDatabase(m_file);
-    } catch (const std::runtime_error& error) {
-        // Progress in an unreadable file is lost either way; keep the file for inspection and
-        // let the game run on a fresh store rather than refuse to start.
-        const std::filesystem::path aside = AsidePath(m_file);
-        std::filesystem::rename(m_file, aside);
-        for (const char* suffix : {"-wal", "-shm"}) {
-            std::filesystem::path side = m_file;
-            side += suffix;
-            std::error_code ignored;
-            if (std::filesystem::exists(side, ignored)) {
-                std::filesystem::path sideAside = aside;
-                sideAside += suffix;
-                std::filesystem::rename(side, sideAside, ignored);
-            }
-        }
-        Log::Warning("Preference store " + m_file.string() + " is not a readable database (" +
-                     error.what() + "); moved it to " + aside.string() +
-                     " and started a fresh store");
-        db = OpenDatabase(m_file);
-    }
-    m_db = std::make_unique<Db>(db);
+    auto opened = PreferenceDatabase::Open(m_file);
+    m_db = std::move(opened.db);
+    m_canWrite = m_db->GetAccess() != PreferenceDatabase::Access::ReadOnly;
+    if (!opened.problem.empty())
+        Trouble("Preference store " + m_file.string() + " cannot be written (" + opened.problem +
+                "); the game plays on, but progress made now is not saved");
 }
 
-PreferenceStore::~PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() {
+    // A last try for what a full disk or a lock held back.
+    if (m_canWrite && (m_unsaved.clearAll || !m_unsaved.values.empty()))
+        FlushChanges();
+}
+
+bool PreferenceStore::Saving() const {
+    return m_db->GetAccess() == PreferenceDatabase::Access::ReadWrite && !m_unsaved.clearAll &&
+           m_unsaved.values.empty();
+}
+
+std::optional<std::string> PreferenceStore::TakeNotice() {
+    if (m_noticeGiven || !m_notice)
+        return std::nullopt;
+    m_noticeGiven = true;
+    return m_notice;
+}
+
+void PreferenceStore::Trouble(const std::string& why) {
+    if (!m_troubleLogged)
+        Log::Warning(why);
+    m_troubleLogged = true;
+    if (!m_notice)
+        m_notice = why;
+}
+
+std::optional<StoredValue> PreferenceStore::Find(std::string_view key) const {
+    // The newest word on a key wins: the running batch, then what is waiting to be saved.
+    for (const Changes* changes : {&m_batch, &m_unsaved}) {
+        const auto it = changes->values.find(key);
+        if (it != changes->values.end()) {
+            if (!it->second)
+                return std::nullopt;
+            return *it->second;
+        }
+        if (changes->clearAll)
+            return std::nullopt;
+    }
+    return m_db->Read(key);
+}
 
 bool PreferenceStore::HasKey(std::string_view key) const {
-    Statement& s = m_db->has;
-    Statement::Scope scope{s};
-    s.BindText(1, key);
-    return s.Step();
+    return Find(key).has_value();
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
-    Statement& s = m_db->get;
-    Statement::Scope scope{s};
-    s.BindText(1, key);
-    s.BindInt(2, KIND_INT);
-    return s.Step() ? sqlite3_column_int(s.Get(), 0) : fallback;
+    const auto value = Find(key);
+    return value && value->kind == KIND_INT ? static_cast<int>(value->integer) : fallback;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
-    Statement& s = m_db->get;
-    Statement::Scope scope{s};
-    s.BindText(1, key);
-    s.BindInt(2, KIND_FLOAT);
-    return s.Step() ? static_cast<float>(sqlite3_column_double(s.Get(), 0)) : fallback;
+    const auto value = Find(key);
+    return value && value->kind == KIND_FLOAT ? static_cast<float>(value->real) : fallback;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
-    Statement& s = m_db->get;
-    Statement::Scope scope{s};
-    s.BindText(1, key);
-    s.BindInt(2, KIND_STRING);
-    std::string value(fallback);
-    if (s.Step()) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.Get(), 0));
-        value.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s.Get(), 0)));
-    }
-    return value;
+    const auto value = Find(key);
+    return value && value->kind == KIND_STRING ? value->text : std::string(fallback);
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    Statement& s = m_db->set;
-    s.BindText(1, key);
-    s.BindInt(2, KIND_INT);
-    s.BindInt(3, value);
-    s.Run();
+    Write(key, Value(KIND_INT, value, 0, {}));
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    Statement& s = m_db->set;
-    s.BindText(1, key);
-    s.BindInt(2, KIND_FLOAT);
-    s.BindDouble(3, value);
-    s.Run();
+    Write(key, Value(KIND_FLOAT, 0, value, {}));
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Statement& s = m_db->set;
-    s.BindText(1, key);
-    s.BindInt(2, KIND_STRING);
-    s.BindText(3, value);
-    s.Run();
+    Write(key, Value(KIND_STRING, 0, 0, value));
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
-    Statement& s = m_db->remove;
-    s.BindText(1, key);
-    s.Run();
+    Write(key, nullptr);
 }
 
 void PreferenceStore::DeleteAll() {
-    m_db->removeAll.Run();
+    Changes& changes = m_batchDepth > 0 ? m_batch : m_unsaved;
+    changes = Changes{true, {}};
+    if (m_batchDepth == 0)
+        Flush();
+}
+
+void PreferenceStore::Write(std::string_view key, std::shared_ptr<const StoredValue> value) {
+    Changes& changes = m_batchDepth > 0 ? m_batch : m_unsaved;
+    changes.values.insert_or_assign(std::string(key), std::move(value));
+    if (m_batchDepth == 0)
+        Flush();
+}
+
+void PreferenceStore::BeginBatch() {
+    ++m_batchDepth;
+}
+
+void PreferenceStore::EndBatch() {
+    if (m_batchDepth == 0 || --m_batchDepth > 0)
+        return;
+    if (!m_batchCancelled) {
+        if (m_batch.clearAll)
+            m_unsaved = Changes{true, {}};
+        for (auto& [key, value] : m_batch.values)
+            m_unsaved.values.insert_or_assign(key, std::move(value));
+        Flush();
+    }
+    m_batch = {};
+    m_batchCancelled = false;
+}
+
+void PreferenceStore::CancelBatch() {
+    m_batchCancelled = true;
+    EndBatch();
+}
+
+void PreferenceStore::Flush() {
+    if (!m_canWrite)
+        return;
+    const int rc = FlushChanges();
+    if (rc == SQLITE_OK) {
+        m_unsaved = {};
+        m_troubleLogged = false;
+        return;
+    }
+    Trouble("Preference store " + m_file.string() + " could not save (" + sqlite3_errstr(rc) +
+            "); the game plays on and tries again at the next save");
+}
+
+int PreferenceStore::FlushChanges() {
+    const auto point = [this] {
+        if (m_writeHook)
+            m_writeHook();
+    };
+    int rc = m_db->Begin();
+    if (rc == SQLITE_OK && m_unsaved.clearAll) {
+        point();
+        rc = m_db->EraseAll();
+    }
+    for (auto it = m_unsaved.values.begin(); rc == SQLITE_OK && it != m_unsaved.values.end();
+         ++it) {
+        point();
+        rc = it->second ? m_db->Put(it->first, *it->second) : m_db->Erase(it->first);
+    }
+    if (rc == SQLITE_OK) {
+        point();
+        rc = m_db->Commit();
+    }
+    if (rc != SQLITE_OK)
+        m_db->Rollback();
+    return rc;
 }
 
 } // namespace platform

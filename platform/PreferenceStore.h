@@ -1,17 +1,28 @@
 #pragma once
 // The persistent preference store: int, float and string values by key, kept in one SQLite
-// database. Every write is committed when the call returns.
+// database. Every write is committed when the call returns, or, inside a batch, when the
+// outermost batch ends: a kill leaves all of a batch or none of it.
+//
+// The store never throws good progress away. A file that is not a database, fails its
+// integrity check or holds another layout is moved aside; a locked, read-only or unreadable
+// file is left as it is and the game runs on, read-only; a write that fails (a full disk, a
+// lock held too long) is kept in memory and tried again at the next write. Each of these logs
+// one warning and raises the notice once, for the game to tell the player.
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
+class PreferenceDatabase;
+struct StoredValue;
+
 class PreferenceStore {
 public:
-    // Opens (or creates) the database file. A file that is not a readable database is moved
-    // aside (the warning names both paths) and a fresh store is started.
     explicit PreferenceStore(const std::filesystem::path& file);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -29,12 +40,49 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    // Writes between BeginBatch and the matching EndBatch reach the file in one transaction
+    // when the outermost batch ends; CancelBatch drops the outermost batch's writes instead.
+    // Batches nest; reads inside a batch see its writes.
+    void BeginBatch();
+    void EndBatch();
+    void CancelBatch();
+
+    // True while every write so far is on disk.
+    bool Saving() const;
+    // The first time the store could not open for writing or could not save, the reason;
+    // given once, for the one popup that tells the player.
+    std::optional<std::string> TakeNotice();
+
+    // A fault point for durability tests: called before every statement that changes the
+    // file, the commit included. A test stops the process inside it.
+    void SetWriteHook(std::function<void()> hook) { m_writeHook = std::move(hook); }
+
     const std::filesystem::path& File() const { return m_file; }
 
 private:
+    struct Changes {
+        bool clearAll = false;
+        std::map<std::string, std::shared_ptr<const StoredValue>, std::less<>>
+            values; // null: deleted
+    };
+
+    std::optional<StoredValue> Find(std::string_view key) const;
+    void Write(std::string_view key, std::shared_ptr<const StoredValue> value);
+    void Flush();
+    int FlushChanges();
+    void Trouble(const std::string& why);
+
     std::filesystem::path m_file;
-    struct Db;
-    std::unique_ptr<Db> m_db;
+    std::unique_ptr<PreferenceDatabase> m_db;
+    bool m_canWrite = true;
+    bool m_troubleLogged = false;
+    int m_batchDepth = 0;
+    bool m_batchCancelled = false;
+    Changes m_batch;   // the running batch's writes
+    Changes m_unsaved; // writes that did not reach the file yet, oldest first merged
+    std::function<void()> m_writeHook;
+    std::optional<std::string> m_notice;
+    bool m_noticeGiven = false;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "flow/GameController.h"
 #include "flow/MenuFocus.h"
 #include "flow/PackButton.h"
+#include "levels/SaveProblemWatch.h"
 #include "localization/LanguageManager.h"
 #include "platform/AudioChannel.h"
 #include "platform/core/Engine.h"
@@ -67,6 +68,13 @@ void BuildPopups(Scene& scene, const Menus& menus) {
                 PopupType::Message, Localization::LanguageManager::Get("pack_locked_title"),
                 Localization::LanguageManager::Get("pack_locked_message")));
         });
+    // Once a run, when progress stops reaching the disk: the player keeps playing, told.
+    auto& watch = scene.CreateObject("SaveProblemWatch").AddComponent<SaveProblemWatch>();
+    watch.OnSaveProblem.Subscribe(factory, [&factory] {
+        factory.CreatePopup(PopupInfo(PopupType::Message,
+                                      Localization::LanguageManager::Get("save_problem_title"),
+                                      Localization::LanguageManager::Get("save_problem_message")));
+    });
     menus.helpButton->onClick.Subscribe(factory, [&factory] {
         factory.CreatePopup(PopupInfo(PopupType::MessageTutorial,
                                       Localization::LanguageManager::Get("tutorial_title"),

@@ -55,6 +55,7 @@ public:
     void SetAds(std::unique_ptr<AdProvider> a);
     void SetImages(std::unique_ptr<ImageCodec> i);
     bool HasVideo() const { return m_video != nullptr; }
+    bool HasPreferences() const { return m_preferences != nullptr; }
 
     // Scenes by index.
     void SetSceneBuilders(std::vector<SceneBuilder> builders);

@@ -1,8 +1,13 @@
 #include "SaveManagerTestFixture.h"
 
 #include "platform/core/Log.h"
+#include "support/FaultyDisk.h"
+
+#include <sqlite3.h>
 
 #include <csignal>
+#include <fstream>
+#include <functional>
 #include <limits>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -130,6 +135,190 @@ TEST_F(PreferenceStoreTest, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreSta
     EXPECT_FALSE(store.HasKey("anything"));
     store.SetInt("fresh", 3);
     EXPECT_EQ(store.GetInt("fresh"), 3);
+}
+
+// Files that are not ours, one way or another: each is moved aside whole, and a fresh store
+// starts beside it.
+TEST_F(PreferenceStoreTest, OnlyAFileThatIsNotOurDatabaseIsMovedAside) {
+    const auto withSql = [this](const char* sql) {
+        sqlite3* db = nullptr;
+        sqlite3_open(file.c_str(), &db);
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    };
+    const auto damaged = [this] {
+        {
+            PreferenceStore store(file);
+            for (int i = 0; i < 400; ++i)
+                store.SetString("key" + std::to_string(i), std::string(200, 'x'));
+        }
+        // Scribble over a page in the middle of the table: it still opens, but cannot be
+        // trusted with writes.
+        std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(4096 * 5 + 8);
+        const std::string junk(64, '\xee');
+        bytes.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"not a database", [this] { WriteFile(file, "just some bytes\x01\x02\x03"); }},
+        {"another table layout", [&] { withSql("CREATE TABLE preferences (key TEXT, data)"); }},
+        {"another program's tables", [&] { withSql("CREATE TABLE photos (id, blob)"); }},
+        {"damaged inside", damaged},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        c.make();
+        const std::string original = ReadFile(file);
+
+        platform::LogCapture log;
+        PreferenceStore store(file);
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(root)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("preferences.sqlite3.corrupt-") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm"))
+                aside.push_back(entry.path());
+        }
+        ASSERT_EQ(aside.size(), 1u) << c.what;
+        EXPECT_TRUE(ReadFile(aside[0]) == original) << c.what << ": the file moved aside changed";
+        ASSERT_EQ(log.Lines().size(), 1u) << c.what;
+        const std::string& line = log.Lines()[0];
+        EXPECT_TRUE(line.starts_with("warning: ")) << line;
+        EXPECT_NE(line.find(file.string()), std::string::npos) << line;
+        EXPECT_NE(line.find(aside[0].string()), std::string::npos) << line;
+
+        EXPECT_FALSE(store.HasKey("key1")) << c.what;
+        store.SetInt("fresh", 3);
+        EXPECT_EQ(store.GetInt("fresh"), 3) << c.what;
+        EXPECT_TRUE(store.Saving()) << c.what;
+    }
+}
+
+// A store that cannot be written keeps its file and its progress: it is read, the run's
+// writes live in memory, the player is told once.
+TEST_F(PreferenceStoreTest, AReadOnlyStoreIsReadAndItsFileKept) {
+    {
+        PreferenceStore store(file);
+        store.SetInt("level", 7);
+    }
+    const std::string original = ReadFile(file);
+    faulty_disk::Installed disk;
+    faulty_disk::readOnly = true;
+    platform::LogCapture log;
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("level"), 7);
+    store.SetInt("level", 8); // no throw: kept for this run
+    store.SetInt("new", 1);
+    EXPECT_EQ(store.GetInt("level"), 8);
+    EXPECT_EQ(store.GetInt("new"), 1);
+    EXPECT_FALSE(store.Saving());
+    const auto notice = store.TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_NE(notice->find(file.string()), std::string::npos) << *notice;
+    EXPECT_FALSE(store.TakeNotice()); // once
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Lines()[0].starts_with("warning: ")) << log.Lines()[0];
+    EXPECT_TRUE(ReadFile(file) == original) << "the read-only file changed";
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1 + 2)
+        << "nothing moved aside (the store and its -wal, -shm)";
+}
+
+TEST_F(PreferenceStoreTest, AFullDiskKeepsTheStoreAndSavesWhenThereIsRoomAgain) {
+    faulty_disk::Installed disk;
+    PreferenceStore store(file);
+    store.SetInt("before", 1);
+    faulty_disk::full = true;
+    platform::LogCapture log;
+    store.SetInt("during", 2);
+    store.SetInt("during too", 3);
+    EXPECT_EQ(store.GetInt("during"), 2);
+    EXPECT_FALSE(store.Saving());
+    EXPECT_TRUE(store.TakeNotice());
+    EXPECT_EQ(log.Lines().size(), 1u) << "one warning, not one per write";
+    {
+        PreferenceStore other(file);
+        EXPECT_EQ(other.GetInt("before"), 1);
+        EXPECT_FALSE(other.HasKey("during"));
+    }
+    faulty_disk::full = false;
+    store.SetInt("after", 4);
+    EXPECT_TRUE(store.Saving());
+    PreferenceStore other(file);
+    EXPECT_EQ(other.GetInt("during"), 2);
+    EXPECT_EQ(other.GetInt("during too"), 3);
+    EXPECT_EQ(other.GetInt("after"), 4);
+}
+
+TEST_F(PreferenceStoreTest, ALockHeldElsewhereWaitsThenSavesLater) {
+    PreferenceStore store(file);
+    store.SetInt("before", 1);
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    platform::LogCapture log;
+    store.SetInt("locked out", 2); // waits for the busy timeout, then keeps it
+    EXPECT_EQ(store.GetInt("locked out"), 2);
+    EXPECT_TRUE(store.TakeNotice());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.SetInt("after", 3);
+    EXPECT_TRUE(store.Saving());
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST_F(PreferenceStoreTest, TwoGamesStartingTogetherOnANewFolderBothKeepTheirWrites) {
+    const fs::path fresh = root / "new" / "preferences.sqlite3";
+    pid_t children[2];
+    for (int n = 0; n < 2; ++n) {
+        children[n] = fork();
+        if (children[n] == 0) {
+            PreferenceStore store(fresh);
+            for (int i = 0; i < 20; ++i)
+                store.SetInt("game" + std::to_string(n) + "-" + std::to_string(i), i);
+            _exit(store.Saving() ? 0 : 3);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    PreferenceStore store(fresh);
+    EXPECT_EQ(store.GetInt("game0-19"), 19);
+    EXPECT_EQ(store.GetInt("game1-19"), 19);
+    for (const auto& entry : fs::directory_iterator(fresh.parent_path()))
+        EXPECT_EQ(entry.path().string().find("corrupt"), std::string::npos) << entry.path();
+}
+
+TEST_F(PreferenceStoreTest, ABatchReachesTheFileWholeOrNotAtAll) {
+    PreferenceStore store(file);
+    store.SetInt("kept", 1);
+    store.BeginBatch();
+    store.SetInt("a", 1);
+    store.BeginBatch(); // nested: joins the outer one
+    store.DeleteKey("kept");
+    store.EndBatch();
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_FALSE(store.HasKey("kept"));
+    {
+        PreferenceStore other(file);
+        EXPECT_FALSE(other.HasKey("a")) << "nothing reaches the file before the batch ends";
+    }
+    store.EndBatch();
+    {
+        PreferenceStore other(file);
+        EXPECT_EQ(other.GetInt("a"), 1);
+        EXPECT_FALSE(other.HasKey("kept"));
+    }
+    store.BeginBatch();
+    store.SetInt("dropped", 1);
+    store.CancelBatch();
+    EXPECT_FALSE(store.HasKey("dropped"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "SaveManagerTestFixture.h"
+#include "support/FaultyDisk.h"
 
 #include "levels/SaveManager.h"
 #include "platform/core/Log.h"
@@ -192,6 +193,23 @@ TEST_F(SaveManagerTest, ReadFullyCollectsEveryChunk) {
     std::istringstream in(bytes);
     const auto read = SaveManager::ReadFully(in);
     EXPECT_EQ(std::string(read.begin(), read.end()), bytes);
+}
+
+// A store that cannot be written still shows the level grid: reading a missing key writes
+// its 0, and that write failing must not stop the read.
+TEST_F(SaveManagerTest, AReadOnlyStoreStillReadsMissingNumbersAsZero) {
+    SaveManager::SaveInt("best", 120);
+    engine.SetPreferences(nullptr);
+    faulty_disk::Installed disk;
+    faulty_disk::readOnly = true;
+    engine.SetPreferences(
+        std::make_unique<platform::PreferenceStore>(data / "preferences.sqlite3"));
+    EXPECT_EQ(SaveManager::LoadInt("best"), 120);
+    EXPECT_EQ(SaveManager::LoadInt("never written"), 0);
+    EXPECT_EQ(SaveManager::LoadFloat("never written either"), 0.f);
+    SaveManager::ModifyInt("best", 5);
+    EXPECT_EQ(SaveManager::LoadInt("best"), 125); // for this run
+    engine.SetPreferences(nullptr);
 }
 
 } // namespace

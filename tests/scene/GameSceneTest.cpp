@@ -4,9 +4,13 @@
 
 #include "flow/LevelLabelDisplay.h"
 #include "flow/MovesLeftDisplay.h"
+#include "levels/SaveManager.h"
 #include "localization/LanguageManager.h"
 #include "localization/TranslatedText.h"
 #include "localization/TranslatedTextDynamic.h"
+#include "platform/PreferenceStore.h"
+#include "popups/Popup.h"
+#include "support/FaultyDisk.h"
 
 #include <set>
 
@@ -19,8 +23,9 @@ protected:
     // opens a popup.
     std::set<std::string> KeysTheGameAsks() {
         std::set<std::string> keys{
-            "pack_locked_title", "pack_locked_message", "tutorial_title", "tutorial_message",
-            "advert_title",      "advert_message",      "advert_button",  "ok"};
+            "pack_locked_title",  "pack_locked_message", "tutorial_title", "tutorial_message",
+            "advert_title",       "advert_message",      "advert_button",  "ok",
+            "save_problem_title", "save_problem_message"};
         for (auto* t : All<Localization::TranslatedText>())
             keys.insert(t->key);
         for (auto* t : All<Localization::TranslatedTextDynamic>())
@@ -67,6 +72,30 @@ TEST_F(GameSceneTest, EveryShippedLanguageHasEveryKeyTheGameAsks) {
             EXPECT_TRUE(present.count(key))
                 << key << " is missing from \"" << manager->languageTag << "\"";
     }
+}
+
+// Progress that stops reaching the disk is said once, in a popup over whatever is shown; the
+// game plays on.
+TEST_F(GameSceneTest, ASaveThatFailsIsToldOnceInAPopup) {
+    const auto titlesShown = [this] {
+        std::vector<std::string> titles;
+        for (auto* popup : All<Popup>())
+            if (popup->Owner().ActiveInHierarchy() && popup->titleHolder)
+                titles.push_back(popup->titleHolder->text);
+        return titles;
+    };
+    // The store opens its file again on the faulty disk, as the game did at start.
+    engine.SetPreferences(nullptr);
+    faulty_disk::Installed disk;
+    engine.SetPreferences(std::make_unique<PreferenceStore>(data / "preferences.sqlite3"));
+    faulty_disk::full = true;
+    SaveManager::SaveInt("a", 1);
+    headless::StepFrames(engine, 2);
+    EXPECT_EQ(titlesShown(), std::vector<std::string>{"Progress not saved"});
+    SaveManager::SaveInt("b", 2);
+    headless::StepFrames(engine, 2);
+    EXPECT_EQ(titlesShown().size(), 1u);
+    engine.SetPreferences(nullptr); // closed while the faulty disk is still there
 }
 
 } // namespace

@@ -1,0 +1,80 @@
+// A win is saved whole: the game is killed at every write of a win's save (a fault point in the
+// store, not a random moment) and the store then holds either the whole win or none of it.
+#include "FlowFixture.h"
+
+#include "levels/GameStats.h"
+#include "platform/PreferenceStore.h"
+
+#include <csignal>
+#include <sys/wait.h>
+
+namespace flowtest {
+namespace {
+
+class WinDurabilityTest : public FlowFixture {
+protected:
+    fs::path StoreFile() { return data / "preferences.sqlite3"; }
+
+    // Plays level 1 of pack 0 to its save in a child process killed at the `killAt`-th write
+    // of the save (from 1); returns whether the save ran to its end before that write.
+    bool WinKilledAt(int killAt) {
+        const pid_t child = fork();
+        if (child == 0) {
+            engine.SetPreferences(std::make_unique<PreferenceStore>(StoreFile()));
+            game->StartLevel(0, 0);
+            int writes = 0;
+            engine.GetPreferences().SetWriteHook([&] {
+                if (++writes == killAt)
+                    kill(getpid(), SIGKILL);
+            });
+            levelController->OnLevelWon.Invoke();
+            headless::StepSeconds(engine, 1.05f);
+            _exit(menus->CurrentMenu() == MenuID::EndWon ? 0 : 2);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << "child failed";
+        return WIFEXITED(status);
+    }
+
+    struct Saved {
+        int best, stars, packTotal, total;
+        bool nextOpen;
+        bool operator==(const Saved&) const = default;
+    };
+    Saved Read() {
+        engine.SetPreferences(std::make_unique<PreferenceStore>(StoreFile()));
+        const Level& level = LevelAt(0, 0);
+        Saved saved{level.MaxScore(), level.MaxStars(), GameStats::GetTotalScore(0),
+                    GameStats::TotalScore(), !LevelAt(0, 1).Locked()};
+        engine.SetPreferences(nullptr);
+        return saved;
+    }
+};
+
+TEST_F(WinDurabilityTest, AKillAtAnyWriteOfAWinLeavesAllOrNone) {
+    // No connection crosses a fork: the children open the file themselves.
+    engine.SetPreferences(nullptr);
+    const fs::path before = data / "before.sqlite3";
+    fs::copy_file(StoreFile(), before);
+    const Saved none = Read();
+
+    int killAt = 1;
+    for (; !WinKilledAt(killAt); ++killAt) {
+        EXPECT_EQ(Read(), none) << "killed at write " << killAt;
+        fs::remove(StoreFile().string() + "-wal");
+        fs::remove(StoreFile().string() + "-shm");
+        fs::copy_file(before, StoreFile(), fs::copy_options::overwrite_existing);
+    }
+    // Best score, stars, pack total, overall total and unlock at least, then the commit.
+    EXPECT_GE(killAt, 6);
+
+    const Saved all = Read();
+    const int score = levelController->Packs()[0].levels[0].moves * 2 * 20;
+    EXPECT_EQ(all, (Saved{score, all.stars, score, score, true}));
+    EXPECT_GT(all.stars, 0);
+    engine.SetPreferences(std::make_unique<PreferenceStore>(StoreFile()));
+}
+
+} // namespace
+} // namespace flowtest
