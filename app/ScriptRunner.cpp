@@ -2,11 +2,11 @@
 
 #include "app/GameProbe.h"
 #include "platform/Backend.h"
+#include "platform/Input.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 
-#include <chrono>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -17,14 +17,11 @@ int FramesFor(float seconds) {
 }
 } // namespace
 
-void ScriptRunner::StepAndPresent() {
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
-    m_engine.Step(platform::headless::FRAME_TIME);
-    const auto stepped = Clock::now();
-    m_backend.Present(m_engine.GetScene());
-    m_update.Add(std::chrono::duration<double, std::milli>(stepped - start).count());
-    m_render.Add(std::chrono::duration<double, std::milli>(Clock::now() - stepped).count());
+bool ScriptRunner::Frame(const platform::FrameLoop::InputFeed& feed) {
+    const bool open = m_loop.StepOneFrame(platform::headless::FRAME_TIME, feed);
+    m_update.Add(m_loop.LastFrameTimes().stepMs);
+    m_render.Add(m_loop.LastFrameTimes().presentMs);
+    return open;
 }
 
 std::string ScriptRunner::TimingJson() {
@@ -40,12 +37,10 @@ std::string ScriptRunner::TimingJson() {
     return line.str();
 }
 
-void ScriptRunner::Frame() {
-    if (!m_backend.PollEvents(m_engine.GetInput()))
-        m_quit = true;
-    StepAndPresent();
-    if (m_engine.QuitRequested())
-        m_quit = true;
+void ScriptRunner::Wait(int frames) {
+    for (; frames > 0 && !m_quit; --frames)
+        if (!Frame())
+            m_quit = true;
 }
 
 std::optional<platform::Vector2> ScriptRunner::Target(int line, const std::string& verb,
@@ -66,38 +61,33 @@ std::optional<platform::Vector2> ScriptRunner::Target(int line, const std::strin
 }
 
 void ScriptRunner::Tap(float x, float y, int heldFrames) {
-    auto& input = m_engine.GetInput();
-    for (int i = 0; i < heldFrames && !m_quit; ++i) {
-        m_backend.PollEvents(input);
+    for (int i = 0; i < heldFrames && !m_quit; ++i)
+        Frame([&](platform::Input& input) {
+            input.pointerPosition = {x, y};
+            input.pointerHeld = true;
+            input.pointerPressed = i == 0;
+        });
+    Frame([&](platform::Input& input) {
         input.pointerPosition = {x, y};
-        input.pointerHeld = true;
-        input.pointerPressed = i == 0;
-        StepAndPresent();
-    }
-    m_backend.PollEvents(input);
-    input.pointerPosition = {x, y};
-    input.pointerHeld = false;
-    input.pointerReleased = true;
-    StepAndPresent();
+        input.pointerHeld = false;
+        input.pointerReleased = true;
+    });
 }
 
 bool ScriptRunner::Execute(const ScriptCommand& c) {
     const auto number = [&](std::size_t i) { return std::stof(c.args.at(i)); };
     if (c.verb == "wait") {
-        for (int i = FramesFor(number(0)); i > 0 && !m_quit; --i)
-            Frame();
+        Wait(FramesFor(number(0)));
     } else if (c.verb == "frames") {
-        for (int i = static_cast<int>(number(0)); i > 0 && !m_quit; --i)
-            Frame();
+        Wait(static_cast<int>(number(0)));
     } else if (c.verb == "tap") {
         Tap(number(0), number(1), 1);
     } else if (c.verb == "hover") {
         // A mouse comes to rest there and stays, as a desktop player's does.
-        auto& input = m_engine.GetInput();
-        m_backend.PollEvents(input);
-        input.pointerPosition = {number(0), number(1)};
-        input.pointerHovers = true;
-        StepAndPresent();
+        Frame([&](platform::Input& input) {
+            input.pointerPosition = {number(0), number(1)};
+            input.pointerHovers = true;
+        });
     } else if (c.verb == "hold") {
         Tap(number(0), number(1), std::max(1, FramesFor(number(2))));
     } else if (c.verb == "cell" || c.verb == "press") {
@@ -116,9 +106,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
               << "}\n";
         m_out.flush();
     } else if (c.verb == "key") {
-        m_backend.PollEvents(m_engine.GetInput());
-        m_engine.GetInput().keysDown.insert(c.args[0]);
-        StepAndPresent();
+        Frame([&](platform::Input& input) { input.keysDown.insert(c.args[0]); });
     } else if (c.verb == "state") {
         m_out << GameProbe::StateJson(m_engine) << '\n';
         m_out.flush();

@@ -2,7 +2,7 @@
 
 #include "app/ContentLocator.h"
 #include "platform/Backend.h"
-#include "platform/FrameDriver.h"
+#include "platform/FrameLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -54,22 +54,9 @@ std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
 
 void RunFrameLoop(platform::Engine& engine, platform::Backend& backend,
                   std::chrono::steady_clock::time_point started) {
-    const auto frame = [&engine, &backend, started, first = true](float seconds) mutable {
-        if (engine.QuitRequested() || !backend.PollEvents(engine.GetInput()))
-            return false;
-        engine.Step(seconds);
-        backend.Present(engine.GetScene());
-        if (first) {
-            first = false;
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::steady_clock::now() - started);
-            platform::Log::Info("First frame shown " + std::to_string(ms.count()) +
-                                " ms after start");
-        }
-        return true;
-    };
-    const auto wait = [&engine, &backend] {
-        return backend.WaitForNextFrame(engine.GetTime().TargetFrameRate());
-    };
-    platform::DriveFrames(frame, wait, platform::headless::FRAME_TIME);
+    platform::FrameLoop(engine, backend).Run([started] {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - started);
+        platform::Log::Info("First frame shown " + std::to_string(ms.count()) + " ms after start");
+    });
 }

@@ -30,7 +30,7 @@ struct Input {
                 return true;
         return false;
     }
-    // Called by the backend at the start of every frame.
+    // Spends the one-frame part; the frame loop calls it after every frame.
     void BeginFrame() {
         pointerPressed = pointerReleased = false;
         keysDown.clear();

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include "platform/FrameLoop.h"
 #include "platform/Stores.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -88,24 +89,12 @@ std::optional<Texture> PngCodec::Decode(const std::vector<std::uint8_t>& bytes) 
 }
 
 void HeadlessBackend::Install(Engine& engine) {
-    auto video = std::make_unique<HeadlessVideo>(m_options.screen);
-    m_video = video.get();
-    engine.SetVideo(std::move(video));
+    engine.SetVideo(std::make_unique<HeadlessVideo>(m_options.screen));
     engine.SetAudio(std::make_unique<HeadlessAudio>());
     engine.SetDevice(std::make_unique<HeadlessDevice>(m_options.language));
     engine.SetAds(std::make_unique<ScriptedAds>());
     engine.SetImages(std::make_unique<PngCodec>());
     InstallStores(engine, m_options.content, m_options.dataDir);
-}
-
-bool HeadlessBackend::PollEvents(Input& input) {
-    input.BeginFrame();
-    return true;
-}
-
-void HeadlessBackend::Present(const Scene& scene) {
-    if (m_video)
-        m_video->Present(BuildDrawList(scene, m_video->ScreenSize()));
 }
 
 bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file) {
@@ -139,14 +128,12 @@ ScriptedAds& Ads(Engine& engine) {
 }
 
 void StepFrames(Engine& engine, int frames) {
-    for (int i = 0; i < frames; ++i) {
-        engine.Step(FRAME_TIME);
-        // One-frame input (presses, releases, keys) is spent; held state and position stay.
-        engine.GetInput().BeginFrame();
-        if (engine.HasVideo())
-            engine.GetVideo().Present(
-                BuildDrawList(engine.GetScene(), engine.GetVideo().ScreenSize()));
-    }
+    // The input a test set before the call belongs to the first frame: a headless backend
+    // adds nothing to it.
+    HeadlessBackend backend({});
+    FrameLoop loop(engine, backend);
+    for (int i = 0; i < frames; ++i)
+        loop.StepOneFrame(FRAME_TIME);
 }
 
 void StepSeconds(Engine& engine, float seconds) {

@@ -115,14 +115,12 @@ public:
     // Every facility: video, audio, device, ads, images, plus resources and preferences when
     // the options name their folders (and the persistent data folder).
     void Install(Engine& engine) override;
-    bool PollEvents(Input& input) override;
-    void Present(const Scene& scene) override;
+    bool PollEvents(Input&) override { return true; }
     float WaitForNextFrame(int) override { return FRAME_TIME; }
     bool SaveScreenshot(const std::filesystem::path& file) override;
 
 private:
     Options m_options;
-    HeadlessVideo* m_video = nullptr;
 };
 
 // The usual test set-up: installs a HeadlessBackend's facilities on `engine`.
@@ -134,7 +132,7 @@ HeadlessAudio& Audio(Engine& engine);
 HeadlessDevice& Device(Engine& engine);
 ScriptedAds& Ads(Engine& engine);
 
-// Steps `frames` fixed frames and draws each, as the app's loop would.
+// Runs `frames` fixed frames through the frame loop, as the app would.
 void StepFrames(Engine& engine, int frames);
 // Steps fixed frames until `seconds` of real time have passed.
 void StepSeconds(Engine& engine, float seconds);

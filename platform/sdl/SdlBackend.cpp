@@ -190,7 +190,6 @@ bool SdlBackend::IsPrimaryRelease(const SDL_Event& e) const {
 }
 
 bool SdlBackend::PollEvents(Input& input) {
-    input.BeginFrame();
     if (m_deferredRelease) {
         Handle(*m_deferredRelease, input);
         m_deferredRelease.reset();
@@ -212,8 +211,7 @@ bool SdlBackend::PollEvents(Input& input) {
     return !m_quit;
 }
 
-void SdlBackend::Present(const Scene& scene) {
-    m_screen->Present(BuildDrawList(scene, m_screen->Size()));
+void SdlBackend::FrameShown() {
     if (m_audio)
         m_audio->Open(); // once the first picture is up, nothing waits for the sound device
 }

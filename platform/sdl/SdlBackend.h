@@ -2,9 +2,7 @@
 // The real platform: a window drawn with SDL's renderer, sound on SDL2_mixer, the system's
 // locale and browser, pictures through SDL_image, plus the resource and preference stores.
 // A missing sound device falls back to the silent headless mixer with a warning. Usage:
-//     SdlBackend backend(options); backend.Install(engine);
-//     while (backend.PollEvents(engine.GetInput())) { engine.Step(dt);
-//         backend.Present(engine.GetScene()); dt = backend.WaitForNextFrame(fps); }
+//     SdlBackend backend(options); backend.Install(engine); FrameLoop(engine, backend).Run();
 #include "platform/AudioDevice.h"
 #include "platform/Backend.h"
 #include "platform/sdl/FrameClock.h"
@@ -34,7 +32,8 @@ public:
     // full screen. While the app is in the background this waits, with sound paused, until
     // it comes back.
     bool PollEvents(Input& input) override;
-    void Present(const Scene& scene) override;
+    // Opens the sound device after the first picture.
+    void FrameShown() override;
     float WaitForNextFrame(int targetFps) override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
 

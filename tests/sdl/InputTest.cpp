@@ -15,7 +15,11 @@ namespace {
 class InputTest : public SdlFixture {
 protected:
     Input& input() { return engine.GetInput(); }
-    bool Poll() { return backend->PollEvents(input()); }
+    // A frame's input as the frame loop sees it: the last frame's presses are spent first.
+    bool Poll() {
+        input().BeginFrame();
+        return backend->PollEvents(input());
+    }
 
     static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
     static void Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
@@ -190,7 +194,7 @@ Uint32 ComeBack(Uint32, void* param) {
 }
 
 TEST_F(InputTest, TheBackgroundPausesTheLoopAndTheSound) {
-    backend->Present(scene()); // the sound device opens after the first frame
+    Frame(); // the sound device opens after the first frame
     ASSERT_TRUE(backend->HasSoundDevice());
     ForegroundLater state{engine.GetAudio().OpenVoice()};
     engine.GetAudio().Play(state.voice, "Audio/music", true, 1);

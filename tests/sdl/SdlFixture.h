@@ -1,5 +1,6 @@
 #pragma once
 // An engine on the real SDL backend, drawn off screen, with helpers to read back what it drew.
+#include "platform/FrameLoop.h"
 #include "platform/ImageCodec.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Rect.h"
@@ -65,11 +66,7 @@ protected:
 
     Scene& scene() { return engine.GetScene(); }
 
-    void Frame() {
-        backend->PollEvents(engine.GetInput());
-        engine.Step(1.0f / 60.0f);
-        backend->Present(scene());
-    }
+    void Frame() { FrameLoop(engine, *backend).StepOneFrame(1.0f / 60.0f); }
 
     // The last presented frame, read back through a PNG screenshot.
     Texture Shot() {

@@ -1,0 +1,57 @@
+#include "platform/FrameLoop.h"
+
+#include "platform/Backend.h"
+#include "platform/DrawList.h"
+#include "platform/FrameDriver.h"
+#include "platform/Input.h"
+#include "platform/Video.h"
+#include "platform/core/Engine.h"
+
+#include <chrono>
+
+namespace platform {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+double Milliseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+} // namespace
+
+void PresentFrame(Engine& engine) {
+    if (engine.HasVideo())
+        engine.GetVideo().Present(BuildDrawList(engine.GetScene(), engine.GetVideo().ScreenSize()));
+}
+
+bool FrameLoop::StepOneFrame(float seconds, const InputFeed& feed) {
+    Input& input = m_engine.GetInput();
+    if (!m_backend.PollEvents(input))
+        return false;
+    if (feed)
+        feed(input);
+    const auto start = Clock::now();
+    m_engine.Step(seconds);
+    const auto stepped = Clock::now();
+    PresentFrame(m_engine);
+    m_backend.FrameShown();
+    m_times = {Milliseconds(start, stepped), Milliseconds(stepped, Clock::now())};
+    input.BeginFrame();
+    return !m_engine.QuitRequested();
+}
+
+void FrameLoop::Run(const std::function<void()>& firstFrameShown) {
+    const auto frame = [this, firstFrameShown, first = true](float seconds) mutable {
+        if (m_engine.QuitRequested() || !StepOneFrame(seconds))
+            return false;
+        if (first && firstFrameShown)
+            firstFrameShown();
+        first = false;
+        return true;
+    };
+    const auto wait = [this] {
+        return m_backend.WaitForNextFrame(m_engine.GetTime().TargetFrameRate());
+    };
+    DriveFrames(frame, wait, 1.0f / 60.0f); // the first frame has no previous one to measure
+}
+
+} // namespace platform
