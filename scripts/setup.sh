@@ -29,19 +29,14 @@ fi
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 
-# `apt-get source` needs the source lists; a fresh machine has only the binary ones.
-if $web && ! apt-cache showsrc zlib 2>/dev/null | grep -q '^Package:'; then
+# `apt-get source` needs the source lists; a fresh machine has only the binary ones. (The
+# main archive's: its point releases carry the security fixes.)
+if $web && ! apt-cache showsrc zlib 2>/dev/null | grep '^Package:' >/dev/null; then
   echo "setup: adding Debian's source package lists"
   $sudo tee /etc/apt/sources.list.d/saguaro-sources.sources >/dev/null <<'SOURCES'
 Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES

@@ -24,8 +24,11 @@ done
 
 # Every character of every language file, and what code and numbers put on screen.
 cat "$root"/content/Languages/*.txt >"$stage/texts.txt"
-subset() { /usr/bin/python3 -m fontTools.subset "$@" --layout-features='*' --no-hinting \
-  --desubroutinize --text-file="$stage/texts.txt" --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027; }
+subset() {
+  /usr/bin/python3 -m fontTools.subset "$@" --layout-features='*' --no-hinting --desubroutinize \
+    --text-file="$stage/texts.txt" --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027 2>&1 |
+    { grep -v 'FFTM NOT subset' || true; } >&2
+}
 dejavu=/usr/share/fonts/truetype/dejavu
 subset "$dejavu/DejaVuSans.ttf" --output-file="$stage/fonts/DejaVuSans.ttf"
 subset "$dejavu/DejaVuSans-Bold.ttf" --output-file="$stage/fonts/DejaVuSans-Bold.ttf"
@@ -36,7 +39,7 @@ subset /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc --font-number=0 \
 
 /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$site/saguaro.data" \
   --preload "$stage/content@/content" "$stage/fonts@/fonts" \
-  --js-output="$site/saguaro-data.js" --no-node >/dev/null
+  --js-output="$site/saguaro-data.js" --no-node 2>&1 | { grep -v 'FORCE_FILESYSTEM' || true; } >&2
 
 cp "$build/app/saguaro.js" "$build/app/saguaro.wasm" "$site/"
 cp "$page/index.html" "$page/manifest.webmanifest" "$site/"

@@ -1,0 +1,255 @@
+#!/usr/bin/python3
+"""The served page in headless Chromium, played by touch through the DevTools protocol: the
+first level is won, the won screen looks like the desktop build's, and after a reload the level
+select still shows the level won.
+
+    browser_test.py SITE_DIR NODE_JS NATIVE_BINARY [--shots DIR]
+
+Where to touch comes from the same game: the node build answers `where` for each step at the
+browser's window size. The pictures to compare with come from the desktop build on SDL's
+offscreen driver, at the same size. Everything is served on 127.0.0.1 only, and the browser
+starts on a fresh profile with its background traffic off.
+"""
+import base64
+import functools
+import http.server
+import io
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket
+from PIL import Image, ImageChops, ImageStat
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+WIDTH, HEIGHT = 1280, 720
+
+# The player's way to the first level's win, then to the level select after a reload. Each step
+# is a script line; `press` and `cell` steps are touches in the browser, `wait` real seconds.
+TO_FIRST_LEVEL = ["frames 3", "press PlayButton", "frames 30", "press PackButton0", "frames 30",
+                  "press LevelEntry 1", "wait 1"]
+WIN = ["cell 1 0", "wait 0.5", "cell 2 2", "wait 9", "press AdvertCloseButton", "wait 3"]
+TO_LEVEL_SELECT = ["frames 3", "press PlayButton", "frames 30", "press PackButton0", "wait 1"]
+
+
+def run_game(command, lines, data, extra=()):
+    with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as script:
+        script.write("\n".join(lines) + "\n")
+    try:
+        run = subprocess.run(command + ["--script", script.name, "--content", str(ROOT / "content"),
+                                        "--data-dir", str(data), "--window", f"{WIDTH}x{HEIGHT}",
+                                        *extra],
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=300,
+                             env=dict(os.environ, SDL_VIDEODRIVER="offscreen",
+                                      SDL_AUDIODRIVER="dummy"))
+    finally:
+        os.unlink(script.name)
+    if run.returncode != 0:
+        raise RuntimeError(f"{command[0]} failed on its script:\n{run.stderr}")
+    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+
+
+def touch_points(node_js, steps, data):
+    """Each touch step of `steps` with the screen point the game gives for it."""
+    lines = []
+    for step in steps:
+        if step.split()[0] in ("press", "cell"):
+            lines.append("where " + step)
+        lines.append(step)
+    answers = iter(run_game(["node", "--no-experimental-fetch", node_js, "--headless"], lines, data))
+    plan = []
+    for step in steps:
+        verb, *args = step.split()
+        if verb in ("press", "cell"):
+            where = next(answers)
+            plan.append(("touch", step, where["x"], where["y"]))
+        elif verb == "wait":
+            plan.append(("sleep", step, float(args[0]), 0))
+        else:
+            plan.append(("sleep", step, int(args[0]) / 60, 0))
+    return plan
+
+
+def reference(native, steps, data, name):
+    shot = pathlib.Path(data) / f"{name}.png"
+    run_game([native], steps + [f"screenshot {shot}"], data)
+    return Image.open(shot).convert("RGB")
+
+
+def distance(a, b):
+    """Mean difference per channel, 0 (the same) to 255."""
+    return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
+
+
+class Server:
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=str(folder))
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{".wasm": "application/wasm", ".webmanifest": "application/manifest+json"})
+
+    def log_message(self, *args):
+        pass
+
+
+class Browser:
+    """Debian's chromium, headless, and one page of it driven over the DevTools protocol."""
+
+    def __init__(self):
+        self.profile = tempfile.mkdtemp(prefix="saguaro-chromium-")
+        flags = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", f"--user-data-dir={self.profile}",
+                 "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
+                 f"--window-size={WIDTH},{HEIGHT}", "--autoplay-policy=no-user-gesture-required"]
+        if os.geteuid() == 0:
+            flags.append("--no-sandbox")  # the sandbox refuses to run as root
+        self.process = subprocess.Popen(["/usr/bin/chromium", *flags, "about:blank"],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        port_file = pathlib.Path(self.profile) / "DevToolsActivePort"
+        for _ in range(300):
+            if port_file.exists() and port_file.read_text().count("\n") >= 1:
+                break
+            time.sleep(0.1)
+        port = port_file.read_text().split("\n")[0]
+        with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as answer:
+            page = next(t for t in json.load(answer) if t["type"] == "page")
+        self.ws = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60,
+                                              suppress_origin=True)
+        self.next_id = 0
+        self.events = []
+        self.call("Page.enable")
+        self.call("Runtime.enable")
+        self.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
+                  deviceScaleFactor=1, mobile=False)
+        self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message.get("result", {})
+            self.events.append(message)
+
+    def wait_for_log(self, text, timeout=30):
+        """Seconds from now until the page logs a line holding `text`."""
+        start = time.time()
+        self.ws.settimeout(1)
+        try:
+            while time.time() - start < timeout:
+                for event in self.events:
+                    if event.get("method") == "Runtime.consoleAPICalled" and any(
+                            text in str(a.get("value", "")) for a in event["params"]["args"]):
+                        self.events.remove(event)
+                        return event["params"]["timestamp"] / 1000 - start
+                try:
+                    self.events.append(json.loads(self.ws.recv()))
+                except websocket.WebSocketTimeoutException:
+                    pass
+        finally:
+            self.ws.settimeout(60)
+        raise RuntimeError(f"the page never logged \"{text}\"")
+
+    def open(self, url, reload=False):
+        start = time.time()
+        if reload:
+            self.call("Page.reload")
+        else:
+            self.call("Page.navigate", url=url)
+        return start + self.wait_for_log("First frame shown") - start
+
+    def touch(self, x, y):
+        point = [{"x": x, "y": y, "id": 1}]
+        self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+        time.sleep(0.1)  # a player's tap lasts a few frames
+        self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def play(self, plan):
+        for kind, _, a, b in plan:
+            if kind == "touch":
+                self.touch(a, b)
+                time.sleep(0.1)
+            else:
+                time.sleep(a)
+
+    def screenshot(self):
+        data = self.call("Page.captureScreenshot", format="png")["data"]
+        return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
+
+    def close(self):
+        try:
+            self.ws.close()
+        finally:
+            self.process.terminate()
+            self.process.wait(timeout=30)
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def expect_like(what, shot, like, unlike):
+    """`shot` is the desktop's `like` and not its `unlike`, judged where those two differ (the
+    stars and locks of a level select differ in a few small places only)."""
+    shot = shot.resize(like.size)
+    box = ImageChops.difference(like, unlike).getbbox()
+    near, far = distance(shot.crop(box), like.crop(box)), distance(shot.crop(box), unlike.crop(box))
+    print(f"{what}: {near:.1f} from the desktop's picture, {far:.1f} from the wrong one")
+    if not (near < 12 and near * 3 < far):
+        raise AssertionError(f"{what} does not look like the desktop build's")
+
+
+def main():
+    site, node_js, native = sys.argv[1:4]
+    shots = pathlib.Path(sys.argv[5]) if len(sys.argv) > 5 and sys.argv[4] == "--shots" else None
+    with tempfile.TemporaryDirectory(prefix="saguaro-browser-") as work:
+        work = pathlib.Path(work)
+        for name in ("node", "won", "fresh"):
+            (work / name).mkdir()
+        # Where to touch: the first run plays on (its progress leads to the second's points).
+        plan_win = touch_points(node_js, TO_FIRST_LEVEL + WIN, work / "node")
+        plan_back = touch_points(node_js, TO_LEVEL_SELECT, work / "node")
+        won_screen = reference(native, TO_FIRST_LEVEL + WIN, work / "won", "won")
+        playing = reference(native, TO_FIRST_LEVEL, work / "fresh", "playing")
+        won_select = reference(native, TO_LEVEL_SELECT, work / "won", "won-select")
+        fresh_select = reference(native, TO_LEVEL_SELECT, work / "fresh", "fresh-select")
+
+        server = Server(site)
+        browser = Browser()
+        try:
+            first = browser.open(server.url)
+            print(f"first frame {first * 1000:.0f} ms after navigation")
+            browser.play(plan_win)
+            shot = browser.screenshot()
+            if shots:
+                shot.save(shots / "won.png")
+            expect_like("the won screen", shot, won_screen, playing)
+
+            # The win is in IndexedDB: a reload starts the game again and the level select shows it.
+            again = browser.open(server.url, reload=True)
+            print(f"first frame {again * 1000:.0f} ms after the reload")
+            browser.play(plan_back)
+            shot = browser.screenshot()
+            if shots:
+                shot.save(shots / "after-reload.png")
+            expect_like("the level select after the reload", shot, won_select, fresh_select)
+        finally:
+            browser.close()
+    print("ok: won by touch in Chromium, kept across a reload")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
