@@ -1,5 +1,6 @@
 #include "app/Script.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -32,23 +33,80 @@ void CheckKey(const ScriptCommand& c, const std::string& name) {
                                  c.args[0] + "\"");
 }
 
-void CheckNumbers(const ScriptCommand& c, const std::string& name) {
-    if (c.verb == "key" || c.verb == "screenshot")
-        return;
-    // `press NAME [N]`: only the optional index is a number; `where` names cell or press first.
-    std::size_t first = c.verb == "press" ? 1 : 0;
+// What each argument of a command is, so that every number a script gives is one the runner
+// can use as it is: finite, whole where it counts something, and within a sane range.
+enum class Arg { Name, Seconds, Count, Index, Coordinate };
+
+std::vector<Arg> Kinds(const ScriptCommand& c) {
+    using A = Arg;
+    if (c.verb == "wait")
+        return {A::Seconds};
+    if (c.verb == "frames")
+        return {A::Count};
+    if (c.verb == "tap" || c.verb == "hover")
+        return {A::Coordinate, A::Coordinate};
+    if (c.verb == "hold")
+        return {A::Coordinate, A::Coordinate, A::Seconds};
+    if (c.verb == "cell")
+        return {A::Index, A::Index};
+    if (c.verb == "press")
+        return {A::Name, A::Index};
     if (c.verb == "where")
-        first = c.args[0] == "press" ? 2 : 1;
-    for (std::size_t i = first; i < c.args.size(); ++i) {
+        return c.args[0] == "cell" ? std::vector<A>{A::Name, A::Index, A::Index}
+                                   : std::vector<A>{A::Name, A::Name, A::Index};
+    return std::vector<A>(c.args.size(), A::Name);
+}
+
+// The largest value of each kind: a day of waiting, a hundred million frames, indices and
+// pixel positions far beyond any screen.
+constexpr double MAX_SECONDS = 86400;
+constexpr double MAX_COUNT = 100000000;
+constexpr double MAX_INDEX = 1000000;
+constexpr double MAX_COORDINATE = 1000000;
+
+void CheckNumbers(const ScriptCommand& c, const std::string& name) {
+    const std::vector<Arg> kinds = Kinds(c);
+    for (std::size_t i = 0; i < c.args.size() && i < kinds.size(); ++i) {
+        if (kinds[i] == Arg::Name)
+            continue;
         const std::string& a = c.args[i];
+        const auto fail = [&](const std::string& why) {
+            throw std::runtime_error(name + ":" + std::to_string(c.line) + ": \"" + a + "\" " +
+                                     why);
+        };
+        double value = 0;
         try {
             std::size_t used = 0;
-            (void)std::stod(a, &used);
+            value = std::stod(a, &used);
             if (used != a.size())
                 throw std::invalid_argument(a);
         } catch (const std::exception&) {
-            throw std::runtime_error(name + ":" + std::to_string(c.line) + ": \"" + a +
-                                     "\" is not a number");
+            fail("is not a number");
+        }
+        if (!std::isfinite(value))
+            fail("is not a finite number");
+        const bool whole = kinds[i] == Arg::Count || kinds[i] == Arg::Index;
+        if (whole && value != std::floor(value))
+            fail("is not a whole number");
+        switch (kinds[i]) {
+        case Arg::Seconds:
+            if (value < 0 || value > MAX_SECONDS)
+                fail("is not a time from 0 to 86400 seconds");
+            break;
+        case Arg::Count:
+            if (value < 0 || value > MAX_COUNT)
+                fail("is not a frame count from 0 to 100000000");
+            break;
+        case Arg::Index:
+            if (std::abs(value) > MAX_INDEX)
+                fail("is not an index from -1000000 to 1000000");
+            break;
+        case Arg::Coordinate:
+            if (std::abs(value) > MAX_COORDINATE)
+                fail("is not a screen position from -1000000 to 1000000");
+            break;
+        case Arg::Name:
+            break;
         }
     }
 }
