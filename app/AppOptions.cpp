@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <fstream>
 #include <iostream>
 #include <regex>
 
@@ -18,6 +20,31 @@ bool ParseWindow(const std::string& text, platform::Vector2Int& out) {
     out = {std::stoi(m[1]), std::stoi(m[2])};
     return true;
 }
+
+// A seed is a whole number that fits 64 bits; a sign or a number past the largest is refused
+// rather than quietly turned into another seed.
+bool ParseSeed(const std::string& text, unsigned long long& out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+// The folder the progress goes to must take a file: made when missing, then tried.
+std::string DataDirProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return error.message();
+    const std::filesystem::path probe = folder / ".saguaro-write-test";
+    {
+        std::ofstream out(probe);
+        if (!(out << "x") || !out.flush())
+            return "a file cannot be written there";
+    }
+    std::filesystem::remove(probe, error);
+    return {};
+}
 } // namespace
 
 std::optional<int> AppOptions::Parse(int argc, char** argv) {
@@ -29,8 +56,8 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     app.add_option("--content", content, "Folder of the game's packaged content")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--data-dir", dataDir,
-                   "Folder for the saved progress (default: the per-user folder)");
+    CLI::Option* dataDirOption = app.add_option(
+        "--data-dir", dataDir, "Folder for the saved progress (default: the per-user folder)");
     app.add_option("--language", language,
                    "Device language as a tag, e.g. de, ja, ar (default: the system's)");
     app.add_option("--window", window, "Window size WIDTHxHEIGHT (default 1280x720)");
@@ -40,7 +67,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
         ->check(CLI::IsMember({"auto", "software", "gpu"}));
     app.add_option("--ads", ads, "Adverts: house (in-house interstitials) or off")
         ->check(CLI::IsMember({"house", "off"}));
-    app.add_option("--seed", seed, "Seed of the random generator");
+    std::string seedText;
+    CLI::Option* seedOption =
+        app.add_option("--seed", seedText, "Seed of the random generator, 0 to 2^64 - 1");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -49,6 +78,27 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     if (!window.empty() && !ParseWindow(window, this->window)) {
         std::cerr << "error: --window takes WIDTHxHEIGHT, for example 1280x720\n";
         return 2;
+    }
+    if (seedOption->count() > 0) {
+        unsigned long long value = 0;
+        if (!ParseSeed(seedText, value)) {
+            std::cerr << "error: --seed takes a whole number from 0 to 18446744073709551615, not \""
+                      << seedText << "\"\n";
+            return 2;
+        }
+        seed = value;
+    }
+    if (dataDirOption->count() > 0) {
+        if (dataDir.empty()) {
+            std::cerr << "error: --data-dir needs a folder; without it the per-user folder is "
+                         "used\n";
+            return 2;
+        }
+        if (const std::string problem = DataDirProblem(dataDir); !problem.empty()) {
+            std::cerr << "error: --data-dir " << dataDir.string()
+                      << " cannot hold the saved progress: " << problem << "\n";
+            return 2;
+        }
     }
     if (headless && script.empty()) {
         std::cerr << "error: --headless plays a script: give it --script FILE\n";
