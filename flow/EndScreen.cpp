@@ -1,6 +1,9 @@
 #include "flow/EndScreen.h"
 
 void EndScreen::Set(int score, int stars, int totalScore) {
+    m_score = score;
+    m_stars = stars;
+    m_total = totalScore;
     if (ScoreCountUp* display = m_scoreDisplay.Get())
         display->Set(score);
     if (UIStarGroupAnimated* group = m_scoreStars.Get())

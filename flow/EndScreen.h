@@ -12,4 +12,10 @@ public:
     platform::Ref<UIStarGroupAnimated> m_scoreStars;
 
     void Set(int score, int stars, int totalScore);
+    // Plays the count-up and the stars again from the start, for a player who could not see
+    // them the first time (an advert covered the screen).
+    void Replay() { Set(m_score, m_stars, m_total); }
+
+private:
+    int m_score = 0, m_stars = 0, m_total = 0;
 };

@@ -1,7 +1,9 @@
 #include "scene/GameScene.h"
 
 #include "audio/AudioController.h"
+#include "flow/EndScreen.h"
 #include "flow/GameController.h"
+#include "flow/MenuController.h"
 #include "flow/MenuFocus.h"
 #include "flow/PackButton.h"
 #include "levels/SaveProblemWatch.h"
@@ -16,6 +18,7 @@
 #include "scene/MenusBuilder.h"
 #include "scene/UiKit.h"
 #include "scene/WorldBuilder.h"
+#include "services/HouseAds.h"
 #include "services/OpenPP.h"
 
 using namespace platform;
@@ -87,6 +90,23 @@ void BuildServices(const Menus& menus) {
     menus.privacyButton->onClick.Subscribe(privacy, [&privacy] { privacy.OPP(); });
 }
 
+// The house advert counts the wins it waits for, and hands the won screen back to the player
+// when it closes over it. The win is counted before the game controller asks for the win's
+// advert: this listener comes first, the controller subscribes when it first runs.
+void BuildHouseAdverts(Scene& scene, const World& world, const Menus& menus) {
+    auto* house = dynamic_cast<HouseAds*>(&scene.GetEngine().GetAds());
+    if (house == nullptr)
+        return;
+    world.gameplay->OnGameWon.Subscribe(*world.gameplay, [house] { house->CountWin(); });
+    GameController& game = *menus.game;
+    MenuController& navigation = *menus.navigation;
+    house->OnClosed.Subscribe(game, [&game, &navigation] {
+        if (navigation.CurrentMenu() == MenuController::MenuID::EndWon)
+            if (EndScreen* won = game.m_endScreen.Get())
+                won->Replay();
+    });
+}
+
 // The keyboard's focus ring draws above everything, adverts included: whatever can be pressed
 // can be focused. A bright band with a dark edge next to the button, it shows on light and
 // dark screens alike.
@@ -115,6 +135,7 @@ void Build(Scene& scene) {
     const Menus menus = MenusBuilder::Build(scene, world);
     BuildPopups(scene, menus);
     BuildServices(menus);
+    BuildHouseAdverts(scene, world, menus);
     BuildKeyboardFocus(scene, world);
     scene.CreateObject("EventSystem").AddComponent<EventSystem>();
 }

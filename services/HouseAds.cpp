@@ -55,7 +55,7 @@ bool HouseAds::IsLoaded() const {
         return false;
     const double now = m_engine.GetTime().UnscaledTime();
     if (!m_shownOnce)
-        return now >= m_firstDelay;
+        return m_wins >= m_winsBeforeFirst && now >= m_firstDelay;
     return now - m_lastShown >= m_interval;
 }
 
@@ -75,6 +75,7 @@ void HouseAds::Show() {
     m_advert.Reset(&root);
     root.AddComponent<platform::Canvas>().sortingOrder = m_sortingOrder;
     auto& advert = root.AddComponent<HouseAdvert>();
+    advert.onClosed = &OnClosed;
     // Without an event system the close button could never be pressed.
     if (!platform::EventSystem::Current())
         root.AddComponent<platform::EventSystem>();
@@ -128,7 +129,11 @@ void HouseAds::Show() {
 }
 
 void HouseAdvert::Close() {
+    if (Owner().DestroyPending())
+        return;
     Owner().GetScene().Destroy(Owner());
+    if (onClosed)
+        onClosed->Invoke();
 }
 
 void HouseAdvert::LateUpdate() {

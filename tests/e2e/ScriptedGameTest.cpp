@@ -180,10 +180,12 @@ TEST(ScriptedGame, ALockedPackExplainsItselfAndTheBackKeyClosesTheMessage) {
 TEST(ScriptedGame, AHouseAdvertCoversTheGameUntilClosed) {
     const auto run = Play("house_advert.txt", FreshFolder("advert"), "--ads house");
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    ASSERT_EQ(run.states.size(), 2u) << run.log;
-    EXPECT_EQ(run.states[0]["menu"], "EndWon");
-    EXPECT_EQ(run.states[0]["buttons"], Names({"AdvertCloseButton"}));
-    EXPECT_EQ(run.states[1]["buttons"], Names({"HomeButton", "LevelsButton", "NextButton"}));
+    ASSERT_EQ(run.states.size(), 3u) << run.log;
+    const auto wonScreen = Names({"HomeButton", "LevelsButton", "NextButton"});
+    EXPECT_EQ(run.states[0]["buttons"], wonScreen) << "no advert at the first win";
+    EXPECT_EQ(run.states[1]["menu"], "EndWon");
+    EXPECT_EQ(run.states[1]["buttons"], Names({"AdvertCloseButton"}));
+    EXPECT_EQ(run.states[2]["buttons"], wonScreen);
 }
 
 TEST(ScriptedGame, TheSoundToggleSilencesTheGameAndIsRemembered) {

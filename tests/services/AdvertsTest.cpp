@@ -89,23 +89,50 @@ protected:
         return rt->GetCanvas()->CanvasToScreen(rt->GetRect().Center());
     }
 
+    // The card at once, for the tests of the card itself.
+    void Ready() {
+        ads->m_firstDelay = 0;
+        ads->m_winsBeforeFirst = 0;
+    }
+
     Engine engine;
     HouseAds* ads = nullptr;
     int gameClicks = 0;
     const Vector2 centre{800, 450};
 };
 
-TEST_F(HouseAdsTest, OneAdvertPerIntervalOfRealTime) {
-    EXPECT_TRUE(engine.GetAds().IsLoaded());
-    engine.GetAds().Show();
+TEST(HouseAdsPacingTest, TheFirstAdvertWaitsForThreeWinsAndThreeMinutes) {
+    struct Case {
+        int wins;
+        float seconds;
+        bool loaded;
+    };
+    for (const Case c : {Case{0, 0, false}, Case{3, 170, false}, Case{2, 200, false},
+                         Case{3, 181, true}, Case{5, 600, true}}) {
+        Engine engine;
+        headless::Install(engine);
+        HouseAds ads(engine);
+        for (int win = 0; win < c.wins; ++win)
+            ads.CountWin();
+        headless::StepSeconds(engine, c.seconds);
+        EXPECT_EQ(ads.IsLoaded(), c.loaded) << c.wins << " wins, " << c.seconds << " s";
+    }
+}
+
+TEST_F(HouseAdsTest, AfterTheFirstAdvertOnePerThreeMinutesOfRealTime) {
+    for (int win = 0; win < 3; ++win)
+        ads->CountWin();
+    headless::StepSeconds(engine, 181);
+    ASSERT_TRUE(ads->IsLoaded());
+    ads->Show();
     ASSERT_TRUE(ads->Showing());
     EXPECT_FALSE(ads->IsLoaded()); // nothing more while it shows
     Tap(CloseButtonOnScreen());
     EXPECT_FALSE(ads->Showing());
 
-    // Paused or not, the next one is only ready after 90 s of real time.
+    // Paused or not, the next one is only ready after three minutes of real time.
     engine.GetTime().SetTimeScale(0);
-    headless::StepSeconds(engine, 85);
+    headless::StepSeconds(engine, 175);
     EXPECT_FALSE(ads->IsLoaded());
     ads->Show(); // not loaded: nothing happens
     EXPECT_FALSE(ads->Showing());
@@ -115,9 +142,22 @@ TEST_F(HouseAdsTest, OneAdvertPerIntervalOfRealTime) {
     EXPECT_TRUE(ads->Showing());
 }
 
+TEST_F(HouseAdsTest, ClosingTheCardTellsItsListenersOnce) {
+    Ready();
+    int closed = 0;
+    ads->OnClosed.Subscribe([&closed] { ++closed; });
+    ads->Show();
+    headless::StepFrames(engine, 1);
+    EXPECT_EQ(closed, 0);
+    engine.GetInput().keysDown.insert("Escape");
+    Tap(CloseButtonOnScreen()); // the back key and the button in one frame close it once
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(HouseAdsTest, TheAdvertTakesEveryTapUntilClosed) {
     Tap(centre);
     ASSERT_EQ(gameClicks, 1);
+    Ready();
     ads->Show();
     headless::StepFrames(engine, 1);
     // The board asks the event system whether the pointer is over the interface.
@@ -137,6 +177,7 @@ TEST_F(HouseAdsTest, TheAdvertTakesEveryTapUntilClosed) {
 }
 
 TEST_F(HouseAdsTest, TheBackKeyAndASceneReloadAlsoEndTheAdvert) {
+    Ready();
     ads->Show();
     headless::StepFrames(engine, 1);
     engine.GetInput().keysDown.insert("Escape");
