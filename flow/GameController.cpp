@@ -185,10 +185,13 @@ void GameController::ToNextLevel() {
     }
 }
 
+bool GameController::CanRestart() const {
+    const ::PipesController* board = m_gameplayController->LevelController()->PipesController();
+    return board == nullptr || !board->PipesConnected();
+}
+
 void GameController::RestartLevel() {
-    // From the solving turn on the level is as good as won; a restart would throw that away.
-    ::PipesController* board = m_gameplayController->LevelController()->PipesController();
-    if (board != nullptr && board->PipesConnected())
+    if (!CanRestart())
         return;
     RequestAdvert();
     const int pack = GameStats::LastPackPlayed();

@@ -49,6 +49,8 @@ public:
     void ToLevelsOfCurrentPack();
     void ToNextLevel();
     void RestartLevel();
+    // From the solving turn on the level is as good as won; a restart would throw that away.
+    bool CanRestart() const;
     void Pause();
     void Resume();
     void QuitLevel();

@@ -14,6 +14,15 @@ Color Tint(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
+// The tint of the nearest button at or above the object that cannot be pressed, if any: a
+// button shown as not pressable is dimmed with its icon and caption.
+const Button* UnpressableAbove(const SceneObject& object) {
+    for (const SceneObject* o = &object; o != nullptr; o = o->Parent())
+        if (const auto* button = o->GetComponent<Button>(); button && !button->interactable)
+            return button;
+    return nullptr;
+}
+
 // The sprite's shape kept inside the rectangle, centred.
 Rect Fit(const Rect& r, const Sprite& sprite) {
     const float w = sprite->rectWidth > 0 ? sprite->rectWidth : sprite->width;
@@ -39,7 +48,9 @@ void AppendUiCommands(const Scene& scene, Vector2Int screen, DrawList& out) {
         const Canvas& canvas = *p.canvas;
         const auto* button = object.GetComponent<Button>();
         const bool pressed = button && button->IsActiveAndEnabled() && button->Pressed();
-        const bool hovered = button && button->IsActiveAndEnabled() && button->Hovered();
+        const bool hovered =
+            button && button->IsActiveAndEnabled() && button->interactable && button->Hovered();
+        const Button* unpressable = UnpressableAbove(object);
         for (const auto& c : object.Components()) {
             if (!c->Enabled())
                 continue;
@@ -77,6 +88,8 @@ void AppendUiCommands(const Scene& scene, Vector2Int screen, DrawList& out) {
             } else {
                 continue;
             }
+            if (unpressable)
+                cmd.color = Tint(cmd.color, unpressable->disabledTint);
             if (p.clipped) {
                 cmd.clipped = true;
                 cmd.clip = canvas.CanvasToScreen(p.clip, screen);

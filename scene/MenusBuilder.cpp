@@ -15,6 +15,7 @@
 #include "flow/UIStarGroupAnimated.h"
 #include "localization/MirroredLayout.h"
 #include "platform/ResourceStore.h"
+#include "presentation/PressableWhen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/GridLayout.h"
@@ -108,6 +109,14 @@ private:
     SceneObject& Panel(SceneObject& menu, Vector2 size);
     template <class F> void OnClick(Button& button, F action) {
         button.onClick.Subscribe(*m_menus.game, std::move(action));
+    }
+    // A restart button is shown as not pressable while the level cannot be restarted.
+    void Restart(Button& button) {
+        GameController& game = *m_menus.game;
+        OnClick(button, [&game] { game.RestartLevel(); });
+        button.Owner().AddComponent<PressableWhen>().condition = [&game] {
+            return game.CanRestart();
+        };
     }
     // A back or next arrow, which turns round in a right-to-left layout.
     Button& Directional(Button& button) {
@@ -254,8 +263,7 @@ void Builder::GameplayMenu() {
     GameController& game = *m_menus.game;
     OnClick(Round(menu, "PauseButton", {TOP_RIGHT, {-90, -80}, ROUND}, "icon_pause"),
             [&game] { game.Pause(); });
-    OnClick(Round(menu, "RestartButton", {TOP_RIGHT, {-230, -80}, ROUND}, "icon_restart"),
-            [&game] { game.RestartLevel(); });
+    Restart(Round(menu, "RestartButton", {TOP_RIGHT, {-230, -80}, ROUND}, "icon_restart"));
 }
 
 EndScreen& Builder::ResultMenu(MenuID id, const std::string& name, const std::string& titleKey,
@@ -296,8 +304,7 @@ EndScreen& Builder::ResultMenu(MenuID id, const std::string& name, const std::st
         OnClick(Directional(Round(panel, "NextButton", {{0.5f, 0}, {170, y}, ROUND}, "icon_next")),
                 [&game] { game.ToNextLevel(); });
     else
-        OnClick(Round(panel, "RetryButton", {{0.5f, 0}, {170, y}, ROUND}, "icon_restart"),
-                [&game] { game.RestartLevel(); });
+        Restart(Round(panel, "RetryButton", {{0.5f, 0}, {170, y}, ROUND}, "icon_restart"));
     return screen;
 }
 
@@ -308,8 +315,7 @@ void Builder::PauseMenu() {
     GameController& game = *m_menus.game;
     OnClick(Wide(panel, "ResumeButton", {TOP, {0, -228}, {420, 110}}, "resume"),
             [&game] { game.Resume(); });
-    OnClick(Wide(panel, "RestartButton", {TOP, {0, -348}, {420, 110}}, "restart"),
-            [&game] { game.RestartLevel(); });
+    Restart(Wide(panel, "RestartButton", {TOP, {0, -348}, {420, 110}}, "restart"));
     OnClick(Wide(panel, "QuitButton", {TOP, {0, -468}, {420, 110}}, "main_menu"),
             [&game] { game.QuitLevel(); });
 }

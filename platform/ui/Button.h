@@ -6,7 +6,8 @@
 namespace platform {
 
 // Clicks on a press and a release over it. A press that becomes a scroll view drag does not
-// click. While pressed, an Image on the same object is tinted by pressedTint.
+// click. While pressed, an Image on the same object is tinted by pressedTint; while it cannot
+// be pressed (not interactable), its images and labels and those below it by disabledTint.
 class Button : public Component {
 public:
     using ButtonClickedEvent = Event<>;
@@ -16,6 +17,7 @@ public:
     // While a mouse rests over the button (Input::pointerHovers) and nothing is pressed, an
     // Image on the same object is drawn larger by this factor about its centre.
     float hoverGrowth = 1.08f;
+    Color disabledTint{0.8f, 0.8f, 0.8f, 0.55f};
 
     bool Pressed() const { return m_pressed; }
     bool Hovered() const { return m_hovered; }

@@ -4,6 +4,8 @@
 // name, and wins and losses reported the way the cactus and the board report them.
 #include "flow/GameController.h"
 #include "flow/MenuController.h"
+#include "board/GridInput.h"
+#include "board/PipesController.h"
 #include "levels/LevelController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -90,6 +92,16 @@ protected:
     void WinAndWaitForTheResult() {
         The<LevelController>().OnLevelWon.Invoke();
         headless::StepSeconds(engine, 1.1f);
+    }
+
+    // The first level of the first pack, solved by its two taps; the water then runs.
+    void SolveTheFirstLevel() {
+        StartLevel(0, 0);
+        for (Vector2Int cell : {Vector2Int{1, 0}, Vector2Int{2, 2}}) {
+            The<Corvane::GridInput>().OnTap.Invoke(cell);
+            headless::StepSeconds(engine, 0.4f);
+        }
+        ASSERT_TRUE(The<PipesController>().PipesConnected());
     }
 
     fs::path data;

@@ -57,5 +57,28 @@ TEST_F(SceneFlowTest, TheGameStaysPausedWhileAnyQueuedPopupIsShown) {
     EXPECT_FLOAT_EQ(TimeScale(), 1);
 }
 
+// Restart cannot act on a solved board (the water is on its way): both restart buttons show
+// it, during the water, the revival and the second before the result screen.
+TEST_F(SceneFlowTest, RestartIsNotPressableOnASolvedBoard) {
+    StartLevel(0, 0);
+    EXPECT_TRUE(ShownButton("RestartButton")->interactable) << "a fresh level";
+    SolveTheFirstLevel();
+    for (float seconds : {0.0f, 1.5f, 2.5f}) {
+        headless::StepSeconds(engine, seconds);
+        ASSERT_EQ(Menu(), MenuID::Gameplay) << seconds;
+        headless::StepFrames(engine, 1);
+        EXPECT_FALSE(ShownButton("RestartButton")->interactable) << "playing, " << seconds;
+        Press("PauseButton");
+        EXPECT_FALSE(ShownButton("RestartButton")->interactable) << "paused, " << seconds;
+        Press("RestartButton");
+        EXPECT_EQ(Menu(), MenuID::Pause) << seconds;
+        Press("ResumeButton");
+    }
+    // A new level can be restarted again.
+    StartLevel(0, 1);
+    headless::StepFrames(engine, 1);
+    EXPECT_TRUE(ShownButton("RestartButton")->interactable);
+}
+
 } // namespace
 } // namespace scenetest

@@ -102,5 +102,24 @@ TEST_F(DrawPassUiTest, APressedButtonIsTintedAndScaledLabelsShrink) {
     EXPECT_FLOAT_EQ(Find(Draw(), "Label")->fontPixels, 50 * 1.2f * 0.5f);
 }
 
+// A button that cannot be pressed is dimmed with everything on it; a pressable one beside it
+// is not.
+TEST_F(DrawPassUiTest, AButtonThatCannotBePressedIsDimmedWithItsCaption) {
+    Button& shut = MakeButton("Shut", nullptr, {200, 100});
+    shut.disabledTint = {0.5f, 0.5f, 0.5f, 0.5f};
+    Text& caption = Widget("Caption", &shut.Owner(), {200, 100}).Owner().AddComponent<Text>();
+    caption.text = "Restart";
+    caption.color = {1, 1, 1, 1};
+    MakeButton("Open", nullptr, {200, 100});
+
+    shut.interactable = false;
+    const DrawList dimmed = Draw();
+    EXPECT_EQ(Find(dimmed, "Shut")->color, (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(Find(dimmed, "Caption")->color, (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(Find(dimmed, "Open")->color, (Color{1, 1, 1, 1}));
+    shut.interactable = true;
+    EXPECT_EQ(Find(Draw(), "Caption")->color, (Color{1, 1, 1, 1}));
+}
+
 } // namespace
 } // namespace uitest
