@@ -15,11 +15,11 @@
 #include "flow/UIStarGroupAnimated.h"
 #include "localization/MirroredLayout.h"
 #include "platform/ResourceStore.h"
-#include "presentation/PressableWhen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/ScrollView.h"
+#include "presentation/PressableWhen.h"
 #include "scene/SceneArt.h"
 #include "scene/UiKit.h"
 

@@ -2,10 +2,10 @@
 // The game scene as shipped, built from the real content on a headless engine over a
 // throw-away data folder, with a few ways in for the tests: its components, its buttons by
 // name, and wins and losses reported the way the cactus and the board report them.
-#include "flow/GameController.h"
-#include "flow/MenuController.h"
 #include "board/GridInput.h"
 #include "board/PipesController.h"
+#include "flow/GameController.h"
+#include "flow/MenuController.h"
 #include "levels/LevelController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -97,7 +97,7 @@ protected:
     // The first level of the first pack, solved by its two taps; the water then runs.
     void SolveTheFirstLevel() {
         StartLevel(0, 0);
-        for (Vector2Int cell : {Vector2Int{1, 0}, Vector2Int{2, 2}}) {
+        for (Vector2Int cell : {Vector2Int{1, 0}, Vector2Int{4, 2}}) {
             The<Corvane::GridInput>().OnTap.Invoke(cell);
             headless::StepSeconds(engine, 0.4f);
         }
