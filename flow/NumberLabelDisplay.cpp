@@ -21,8 +21,8 @@ Text* NumberLabelDisplay::Label() {
 
 void NumberLabelDisplay::Show(int number) {
     // Looked up before the label is touched: a missing key leaves the old text standing.
-    std::string text = FlowText::FillPlaceholder(Localization::LanguageManager::Get(m_labelKey),
-                                                 m_indexKey, std::to_string(number));
+    std::string text = FlowText::FillPlaceholder(
+        Localization::LanguageManager::GetShown(m_labelKey), m_indexKey, std::to_string(number));
     if (Text* label = Label())
         label->text = std::move(text);
 }

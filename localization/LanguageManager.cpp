@@ -1,11 +1,14 @@
 #include "localization/LanguageManager.h"
 
+#include "platform/core/Log.h"
+
 #include "localization/Exceptions.h"
 #include "localization/LanguageFile.h"
 #include "localization/LanguageManagerUtilities.h"
 #include "platform/Device.h"
 #include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
 #include <algorithm>
@@ -38,6 +41,21 @@ std::string LanguageManager::Get(const std::string& key) {
     if (it == manager->fields.end())
         throw Exceptions::NoKeyFound(key);
     return it->second;
+}
+
+std::string LanguageManager::GetShown(const std::string& key) {
+    LanguageManager* manager = Instance();
+    if (!manager)
+        throw Exceptions::NoInstance();
+    if (auto it = manager->fields.find(key); it != manager->fields.end())
+        return it->second;
+    const auto fallback = manager->m_defaultFields.find(key);
+    const bool hasFallback = fallback != manager->m_defaultFields.end();
+    if (manager->m_missingReported.insert(key).second)
+        platform::Log::Error("The text \"" + key + "\" is missing from " + manager->fileLocation +
+                             manager->languageTag + "; showing " +
+                             (hasFallback ? "the default language's text" : "its key"));
+    return hasFallback ? fallback->second : key;
 }
 
 platform::Font LanguageManager::GetFont() {
@@ -104,6 +122,13 @@ void LanguageManager::LoadLanguage(const std::string& lang) {
     if (!text)
         throw Exceptions::LanguageFileMissing(lang);
     LanguageFile::Read(*text, fields);
+    m_missingReported.clear();
+    m_defaultFields.clear();
+    const std::string defaultTag = LanguagePair::GetTag(defaultLanguage);
+    if (lang == defaultTag)
+        m_defaultFields = fields;
+    else if (auto base = GetEngine().GetResources().LoadText(fileLocation + defaultTag))
+        LanguageFile::Read(*base, m_defaultFields);
 }
 
 std::vector<FontCategory> LanguageManager::DefaultSpecialFonts() {

@@ -15,6 +15,7 @@
 #include "platform/core/Component.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,6 +50,10 @@ public:
     static LanguageManager* Instance();
     // The text of `key`: NoInstance without a manager, NoKeyFound for a key the file lacks.
     static std::string Get(const std::string& key);
+    // For what the player sees: the text of `key`, or when the loaded file lacks it, the
+    // default language's text, or else the key itself, with one error in the log per key. A
+    // missing text must not stop what shows it (a level start, a popup).
+    static std::string GetShown(const std::string& key);
     // The font for the current texts: NoInstance without a manager.
     static platform::Font GetFont();
 
@@ -78,6 +83,8 @@ private:
     void LoadLanguage(const std::string& lang);
 
     platform::SystemLanguage m_fontLanguage = platform::SystemLanguage::English;
+    std::unordered_map<std::string, std::string> m_defaultFields; // the default language's
+    std::set<std::string> m_missingReported;
 };
 
 } // namespace Localization

@@ -14,7 +14,7 @@ void TranslatedText::UpdateText() {
         label.font = LanguageManager::GetFont();
         label.font.bold = label.font.bold || bold;
     }
-    std::string value = LanguageManager::Get(key);
+    std::string value = LanguageManager::GetShown(key);
     label.text = ApplyFormatting(format, value, label.text);
 }
 

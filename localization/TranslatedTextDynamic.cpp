@@ -10,7 +10,7 @@ void TranslatedTextDynamic::UpdateText() {
     platform::Text& label = TranslatedLabel::Require(text, *this);
     if (!useTextFont)
         label.font = LanguageManager::GetFont();
-    std::string value = LanguageManager::Get(key);
+    std::string value = LanguageManager::GetShown(key);
     for (std::size_t i = 0; i < toReplace.size(); ++i)
         value = TranslatedLabel::ReplaceAll(value, toReplace[i], valuesToReplaceWith.at(i));
     label.text = ApplyFormatting(format, value, label.text);

@@ -68,20 +68,20 @@ void BuildPopups(Scene& scene, const Menus& menus) {
     for (PackButton* pack : menus.packButtons)
         pack->OnLockedPackTapped.Subscribe(factory, [&factory](int) {
             factory.CreatePopup(PopupInfo(
-                PopupType::Message, Localization::LanguageManager::Get("pack_locked_title"),
-                Localization::LanguageManager::Get("pack_locked_message")));
+                PopupType::Message, Localization::LanguageManager::GetShown("pack_locked_title"),
+                Localization::LanguageManager::GetShown("pack_locked_message")));
         });
     // Once a run, when progress stops reaching the disk: the player keeps playing, told.
     auto& watch = scene.CreateObject("SaveProblemWatch").AddComponent<SaveProblemWatch>();
     watch.OnSaveProblem.Subscribe(factory, [&factory] {
-        factory.CreatePopup(PopupInfo(PopupType::Message,
-                                      Localization::LanguageManager::Get("save_problem_title"),
-                                      Localization::LanguageManager::Get("save_problem_message")));
+        factory.CreatePopup(PopupInfo(
+            PopupType::Message, Localization::LanguageManager::GetShown("save_problem_title"),
+            Localization::LanguageManager::GetShown("save_problem_message")));
     });
     menus.helpButton->onClick.Subscribe(factory, [&factory] {
         factory.CreatePopup(PopupInfo(PopupType::MessageTutorial,
-                                      Localization::LanguageManager::Get("tutorial_title"),
-                                      Localization::LanguageManager::Get("tutorial_message")));
+                                      Localization::LanguageManager::GetShown("tutorial_title"),
+                                      Localization::LanguageManager::GetShown("tutorial_message")));
     });
 }
 

@@ -267,4 +267,27 @@ TEST_F(LocalizationFixture, FontFollowsTheLoadedFile) {
     EXPECT_EQ(LanguageManager::GetFont().family, "Droid Sans Fallback");
 }
 
+TEST_F(LocalizationFixture, AShownTextFallsBackToTheDefaultLanguageThenToItsKey) {
+    WriteText("Languages/values", "hello=Hello\nbye=Bye\n");
+    WriteText("Languages/values_de", "hello=Hallo\n");
+    SetDeviceLanguage("de-DE");
+    MakeManager([](Localization::LanguageManager& m) {
+        m.useDeviceLanguage = true;
+        m.supportedLanguages = {SystemLanguage::English, SystemLanguage::German};
+    });
+    using Localization::LanguageManager;
+    platform::LogCapture log;
+    EXPECT_EQ(LanguageManager::GetShown("hello"), "Hallo");
+    EXPECT_EQ(LanguageManager::GetShown("bye"), "Bye");
+    EXPECT_EQ(LanguageManager::GetShown("bye"), "Bye");
+    EXPECT_EQ(LanguageManager::GetShown("nowhere"), "nowhere");
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{
+                  "error: The text \"bye\" is missing from Languages/values_de; showing the "
+                  "default language's text",
+                  "error: The text \"nowhere\" is missing from Languages/values_de; showing its "
+                  "key"}));
+    EXPECT_THROW(LanguageManager::Get("bye"), Localization::Exceptions::NoKeyFound);
+}
+
 } // namespace
