@@ -90,7 +90,7 @@ TEST_F(DisplaysTest, TheGameplayLabelsFollowTheLevelAndTheMoves) {
     EXPECT_EQ(levelLabel->text, "Level 1");
 }
 
-TEST_F(DisplaysTest, ALabelWithoutALevelShowsZeroAndAMissingKeyKeepsTheOldText) {
+TEST_F(DisplaysTest, ALabelWithoutALevelShowsZeroAndAMissingKeyShowsTheKey) {
     // A fresh engine state: no level has been set yet.
     auto& label = OnMainMenu<LevelLabelDisplay>("No Level");
     label.Owner().SetActive(true);
@@ -100,7 +100,8 @@ TEST_F(DisplaysTest, ALabelWithoutALevelShowsZeroAndAMissingKeyKeepsTheOldText) 
     auto& broken = OnMainMenu<MovesLeftDisplay>("Broken");
     broken.m_labelKey = "no_such_key";
     broken.Owner().SetActive(true);
-    EXPECT_EQ(broken.Owner().GetComponentInChildren<Text>()->text, "before");
+    // Neither the loaded file nor the default one has it: the key stands in, once logged.
+    EXPECT_EQ(broken.Owner().GetComponentInChildren<Text>()->text, "no_such_key");
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Lines().empty() || log.Lines()[0].rfind("error: ", 0) == 0);
 }
