@@ -7,7 +7,7 @@ namespace platform::sdl {
 void DeferredAudio::Open() {
     if (m_device)
         return;
-    std::shared_ptr<AudioDevice> device = m_open();
+    std::unique_ptr<AudioDevice> device = m_open();
     device->PauseAll(m_paused);
     for (int& mapped : m_voices) {
         if (mapped < 0)

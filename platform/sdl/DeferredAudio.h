@@ -15,7 +15,7 @@ namespace platform::sdl {
 
 class DeferredAudio : public AudioDevice {
 public:
-    using Opener = std::function<std::shared_ptr<AudioDevice>()>;
+    using Opener = std::function<std::unique_ptr<AudioDevice>()>;
     explicit DeferredAudio(Opener open) : m_open(std::move(open)) {}
 
     // Opens the device once; later calls do nothing.
@@ -40,7 +40,7 @@ private:
 
     Opener m_open;
     headless::HeadlessAudio m_silent; // plays until the device is open
-    std::shared_ptr<AudioDevice> m_device;
+    std::unique_ptr<AudioDevice> m_device;
     std::vector<int> m_voices; // ours → the current device's; -1 closed
     bool m_paused = false;
 };

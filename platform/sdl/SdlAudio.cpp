@@ -124,12 +124,12 @@ void SdlAudio::PauseAll(bool paused) {
         Mix_Resume(-1);
 }
 
-std::shared_ptr<AudioDevice> OpenAudio(const std::filesystem::path& content) {
+std::unique_ptr<AudioDevice> OpenAudio(const std::filesystem::path& content) {
     try {
-        return std::make_shared<SdlAudio>(content);
+        return std::make_unique<SdlAudio>(content);
     } catch (const std::exception& e) {
         Log::Warning(std::string("No sound device (") + e.what() + "): playing silently");
-        return std::make_shared<headless::HeadlessAudio>();
+        return std::make_unique<headless::HeadlessAudio>();
     }
 }
 

@@ -47,6 +47,6 @@ private:
 };
 
 // The sound device, or the silent stand-in with a warning when the machine has none.
-std::shared_ptr<AudioDevice> OpenAudio(const std::filesystem::path& content);
+std::unique_ptr<AudioDevice> OpenAudio(const std::filesystem::path& content);
 
 } // namespace platform::sdl

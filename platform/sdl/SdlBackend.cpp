@@ -12,6 +12,8 @@
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlScreen.h"
 
+#include <stdexcept>
+
 namespace platform::sdl {
 namespace {
 
@@ -19,35 +21,6 @@ namespace {
 // player does something, waking a few times a second for what the game counts down unseen.
 constexpr long IDLE_AFTER_FRAMES = 10;
 constexpr double IDLE_WAKE_SECONDS = 0.25;
-
-// The engine owns its facilities, the backend needs the same window and mixer between
-// frames: both hold a share, so either may be torn down first.
-class SharedVideo : public Video {
-public:
-    explicit SharedVideo(std::shared_ptr<SdlScreen> screen) : m_screen(std::move(screen)) {}
-    Vector2Int ScreenSize() const override { return m_screen->Size(); }
-    void Present(const DrawList& frame) override { m_screen->Present(frame); }
-
-private:
-    std::shared_ptr<SdlScreen> m_screen;
-};
-
-class SharedAudio : public AudioDevice {
-public:
-    explicit SharedAudio(std::shared_ptr<AudioDevice> audio) : m_audio(std::move(audio)) {}
-    int OpenVoice() override { return m_audio->OpenVoice(); }
-    void CloseVoice(int voice) override { m_audio->CloseVoice(voice); }
-    void Play(int voice, const std::string& clip, bool loop, float volume) override {
-        m_audio->Play(voice, clip, loop, volume);
-    }
-    void Stop(int voice) override { m_audio->Stop(voice); }
-    void SetVolume(int voice, float volume) override { m_audio->SetVolume(voice, volume); }
-    bool IsPlaying(int voice) const override { return m_audio->IsPlaying(voice); }
-    void PauseAll(bool paused) override { m_audio->PauseAll(paused); }
-
-private:
-    std::shared_ptr<AudioDevice> m_audio;
-};
 
 // The game's names of keys (platform/Input.h): SDL's, except that the phone's system back key
 // is our back key, both Enter keys are "Enter" and Tab with Shift held is "Shift+Tab".
@@ -69,32 +42,46 @@ std::string KeyName(SDL_Keycode key, Uint16 modifiers) {
 
 SdlBackend::SdlBackend(Options options)
     : m_library(SdlLibrary::Acquire()), m_options(std::move(options)),
-      m_screen(std::make_shared<SdlScreen>(m_options)) {}
+      m_window(std::make_unique<SdlScreen>(m_options)) {}
 
 SdlBackend::~SdlBackend() = default;
 
 void SdlBackend::Install(Engine& engine) {
-    engine.SetVideo(std::make_unique<SharedVideo>(m_screen));
-    if (!m_audio)
-        m_audio = std::make_shared<DeferredAudio>(
-            [content = m_options.content] { return OpenAudio(content); });
-    engine.SetAudio(std::make_unique<SharedAudio>(m_audio));
+    if (m_engine)
+        throw std::logic_error("The window is already the video of another engine");
+    m_engine = &engine;
+    engine.SetVideo(std::move(m_window));
+    engine.SetAudio(std::make_unique<DeferredAudio>(
+        [content = m_options.content] { return OpenAudio(content); }));
     engine.SetDevice(std::make_unique<SdlDevice>(m_options.languageOverride));
     engine.SetImages(std::make_unique<SdlImageCodec>());
     InstallStores(engine, m_options.content, m_options.dataDir);
     m_clock.Restart();
 }
 
+SdlScreen& SdlBackend::Screen() const {
+    if (m_window)
+        return *m_window;
+    auto* screen = dynamic_cast<SdlScreen*>(&m_engine->GetVideo());
+    if (!screen)
+        throw std::logic_error("The engine's video is no longer this backend's window");
+    return *screen;
+}
+
+DeferredAudio* SdlBackend::Sound() const {
+    return m_engine ? dynamic_cast<DeferredAudio*>(&m_engine->GetAudio()) : nullptr;
+}
+
 Vector2 SdlBackend::ToPixels(float x, float y) const {
-    return Vector2(x, y) * m_screen->PixelsPerPoint();
+    return Vector2(x, y) * Screen().PixelsPerPoint();
 }
 
 void SdlBackend::EnterBackground(bool background) {
     if (background == m_background)
         return;
     m_background = background;
-    if (m_audio)
-        m_audio->PauseAll(background);
+    if (m_engine)
+        m_engine->GetAudio().PauseAll(background);
     if (!background)
         m_clock.Restart(); // the time away is not one long frame
 }
@@ -119,11 +106,11 @@ void SdlBackend::Handle(const SDL_Event& e, Input& input) {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_RESTORED)
-            m_screen->Invalidate();
+            Screen().Invalidate();
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-        m_screen->ContextLost();
+        Screen().ContextLost();
         break;
     case SDL_KEYDOWN: {
         if (e.key.repeat)
@@ -166,7 +153,7 @@ void SdlBackend::Handle(const SDL_Event& e, Input& input) {
         } else if (!primary) {
             break; // a second finger: only the first one points
         }
-        const Vector2Int size = m_screen->Size();
+        const Vector2Int size = Screen().ScreenSize();
         input.pointerPosition = {e.tfinger.x * size.x, e.tfinger.y * size.y};
         if (e.type == SDL_FINGERDOWN) {
             input.pointerPressed = input.pointerHeld = true;
@@ -212,19 +199,20 @@ bool SdlBackend::PollEvents(Input& input) {
 }
 
 void SdlBackend::FrameShown() {
-    if (m_audio)
-        m_audio->Open(); // once the first picture is up, nothing waits for the sound device
+    if (DeferredAudio* sound = Sound())
+        sound->Open(); // once the first picture is up, nothing waits for the sound device
 }
 
 float SdlBackend::WaitForNextFrame(int targetFps) {
-    if (m_screen->UnchangedFrames() >= IDLE_AFTER_FRAMES && !SoundChanged())
+    if (Screen().UnchangedFrames() >= IDLE_AFTER_FRAMES && !SoundChanged())
         return m_clock.WaitForEvent(IDLE_WAKE_SECONDS);
     return m_clock.WaitForNextFrame(targetFps);
 }
 
 bool SdlBackend::SoundChanged() {
     // A fade changes nothing on screen, yet stepping it a few times a second would be heard.
-    const auto* mixer = m_audio ? dynamic_cast<const SdlAudio*>(m_audio->Device()) : nullptr;
+    const DeferredAudio* sound = Sound();
+    const auto* mixer = sound ? dynamic_cast<const SdlAudio*>(sound->Device()) : nullptr;
     const long changes = mixer ? mixer->Changes() : 0;
     const bool changed = changes != m_soundChanges;
     m_soundChanges = changes;
@@ -232,23 +220,24 @@ bool SdlBackend::SoundChanged() {
 }
 
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
-    return m_screen->SaveScreenshot(file);
+    return Screen().SaveScreenshot(file);
 }
 
 Vector2Int SdlBackend::ScreenSize() const {
-    return m_screen->Size();
+    return Screen().ScreenSize();
 }
 
 bool SdlBackend::IsFullscreen() const {
-    return m_screen->IsFullscreen();
+    return Screen().IsFullscreen();
 }
 
 void SdlBackend::SetFullscreen(bool fullscreen) {
-    m_screen->SetFullscreen(fullscreen);
+    Screen().SetFullscreen(fullscreen);
 }
 
 bool SdlBackend::HasSoundDevice() const {
-    return m_audio && dynamic_cast<const SdlAudio*>(m_audio->Device()) != nullptr;
+    const DeferredAudio* sound = Sound();
+    return sound && dynamic_cast<const SdlAudio*>(sound->Device()) != nullptr;
 }
 
 std::filesystem::path DefaultDataFolder() {

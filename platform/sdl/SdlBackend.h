@@ -26,7 +26,8 @@ public:
     explicit SdlBackend(Options options);
     ~SdlBackend() override;
 
-    // Video, audio, device, images, and the stores the options name. Ads stay the app's.
+    // Video, audio, device, images, and the stores the options name. Ads stay the app's. The
+    // engine owns them from then on and must outlive this backend's use; one engine only.
     void Install(Engine& engine) override;
     // Window close (or the system ending the app) answers false from then on. F11 toggles
     // full screen. While the app is in the background this waits, with sound paused, until
@@ -43,8 +44,8 @@ public:
     // False before the first frame (the device opens after it), and when there was no sound
     // device and the silent stand-in plays instead.
     bool HasSoundDevice() const;
-    // For tests and diagnostics: the caches behind the drawing.
-    const SdlScreen& Screen() const { return *m_screen; }
+    // The window: this backend's until Install, the engine's video from then on.
+    SdlScreen& Screen() const;
 
 private:
     void Handle(const SDL_Event& event, Input& input);
@@ -52,11 +53,12 @@ private:
     void EnterBackground(bool background);
     Vector2 ToPixels(float x, float y) const;
     bool SoundChanged();
+    DeferredAudio* Sound() const; // the engine's audio; nullptr before Install
 
     std::shared_ptr<SdlLibrary> m_library;
     Options m_options;
-    std::shared_ptr<SdlScreen> m_screen;
-    std::shared_ptr<DeferredAudio> m_audio; // shared with the engine's facility
+    std::unique_ptr<SdlScreen> m_window; // until Install hands it to the engine
+    Engine* m_engine = nullptr;          // the engine that owns this backend's devices
     FrameClock m_clock;
     std::unique_ptr<SDL_Event> m_deferredRelease; // a release that came in its press's frame
     long m_soundChanges = 0;

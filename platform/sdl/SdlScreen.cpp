@@ -109,7 +109,7 @@ SdlScreen::~SdlScreen() {
     SDL_DestroyWindow(m_window);
 }
 
-Vector2Int SdlScreen::Size() const {
+Vector2Int SdlScreen::ScreenSize() const {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0)
         SDL_GetWindowSize(m_window, &w, &h);
@@ -119,7 +119,7 @@ Vector2Int SdlScreen::Size() const {
 Vector2 SdlScreen::PixelsPerPoint() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(m_window, &w, &h);
-    const Vector2Int pixels = Size();
+    const Vector2Int pixels = ScreenSize();
     return {w > 0 ? static_cast<float>(pixels.x) / w : 1.0f,
             h > 0 ? static_cast<float>(pixels.y) / h : 1.0f};
 }
@@ -265,12 +265,12 @@ void SdlScreen::Draw(const DrawList& frame) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
-void SdlScreen::Present(DrawList frame) {
+void SdlScreen::Present(const DrawList& frame) {
     if (m_stale || !m_presented || !Same(frame, m_last)) {
         Draw(frame);
         SDL_RenderPresent(m_renderer);
         ++m_drawn;
-        m_last = std::move(frame);
+        m_last = frame;
         m_presented = true;
         m_stale = false;
         // The caches age by frames drawn, so a long idle spell keeps what is on screen.
@@ -290,7 +290,7 @@ bool SdlScreen::SaveScreenshot(const std::filesystem::path& file) {
     // What was shown is gone from the back buffer once presented: draw it again (every
     // texture is still cached) and read that.
     Draw(m_last);
-    const Vector2Int size = Size();
+    const Vector2Int size = ScreenSize();
     SDL_Surface* shot =
         SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot) {

@@ -1,7 +1,9 @@
 #pragma once
-// The window and its renderer: draws a frame's draw list at the drawable's full resolution
-// (high-DPI screens get all their pixels) and keeps the last frame for screenshots.
+// The window and its renderer, the engine's video facility: draws a frame's draw list at the
+// drawable's full resolution (high-DPI screens get all their pixels) and keeps the last frame for
+// screenshots.
 #include "platform/DrawList.h"
+#include "platform/Video.h"
 #include "platform/sdl/Options.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SpriteTextures.h"
@@ -14,22 +16,22 @@
 
 namespace platform::sdl {
 
-class SdlScreen {
+class SdlScreen : public Video {
 public:
     // Opens the window (throws std::runtime_error when SDL cannot).
     explicit SdlScreen(const Options& options);
-    ~SdlScreen();
+    ~SdlScreen() override;
     SdlScreen(const SdlScreen&) = delete;
     SdlScreen& operator=(const SdlScreen&) = delete;
 
     // The drawable in pixels; the window's size in points times the display's density.
-    Vector2Int Size() const;
+    Vector2Int ScreenSize() const override;
     // Screen pixels per window point (mouse positions arrive in points).
     Vector2 PixelsPerPoint() const;
 
     // Draws the frame and shows it. A frame exactly like the one on screen is not drawn
     // again: an idle menu then costs next to nothing, even on a software renderer.
-    void Present(DrawList frame);
+    void Present(const DrawList& frame) override;
     // The window's contents were lost or resized (exposed, restored): draw the next frame.
     void Invalidate() { m_stale = true; }
     long FramesDrawn() const { return m_drawn; }

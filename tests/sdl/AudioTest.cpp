@@ -87,11 +87,12 @@ TEST(AudioFallback, NoSoundDeviceMeansTheSilentMixerAndAWarning) {
 }
 
 TEST(DeferredAudio, LoopsBegunBeforeTheDeviceOpensCarryOnThereAndShortClipsDoNot) {
-    auto device = std::make_shared<headless::HeadlessAudio>();
+    auto owned = std::make_unique<headless::HeadlessAudio>();
+    const headless::HeadlessAudio* device = owned.get(); // the deferred audio owns it once open
     int opened = 0;
     sdl::DeferredAudio audio([&] {
         ++opened;
-        return device;
+        return std::move(owned);
     });
     const int music = audio.OpenVoice();
     const int click = audio.OpenVoice();
