@@ -1,0 +1,10 @@
+#include "platform/headless/HeadlessDevice.h"
+
+namespace platform::headless {
+
+bool HeadlessDevice::OpenURL(const std::string& url) {
+    m_opened.push_back(url);
+    return true;
+}
+
+} // namespace platform::headless

@@ -1,0 +1,23 @@
+#pragma once
+// The device stand-in: a language tag the caller sets, and links recorded instead of opened.
+#include "platform/Device.h"
+
+#include <string>
+#include <vector>
+
+namespace platform::headless {
+
+class HeadlessDevice : public Device {
+public:
+    explicit HeadlessDevice(std::string languageTag) : m_language(std::move(languageTag)) {}
+    std::string LanguageTag() const override { return m_language; }
+    void SetLanguageTag(std::string tag) { m_language = std::move(tag); }
+    bool OpenURL(const std::string& url) override;
+    const std::vector<std::string>& OpenedURLs() const { return m_opened; }
+
+private:
+    std::string m_language;
+    std::vector<std::string> m_opened;
+};
+
+} // namespace platform::headless
