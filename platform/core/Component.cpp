@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/TaskScheduler.h"
 
 namespace platform {
 
@@ -39,13 +40,13 @@ void Component::Sync() {
         Engine::Guard([this] { OnDisable(); });
     }
     if (!m_owner->ActiveInHierarchy())
-        GetEngine().StopTasks(*this, {}, true);
+        GetEngine().GetTasks().StopAll(*this);
 }
 
 void Component::Teardown() {
     if (m_torndown)
         return;
-    GetEngine().StopTasks(*this, {}, true);
+    GetEngine().GetTasks().StopAll(*this);
     if (m_enableDelivered) {
         m_enableDelivered = false;
         Engine::Guard([this] { OnDisable(); });
@@ -65,23 +66,23 @@ void Component::StartTask(Task task, std::string name) {
         Log::Warning("Task \"" + name + "\" not started: \"" + m_owner->Name() + "\" is inactive");
         return;
     }
-    GetEngine().AddTask(*this, task.Detach(), std::move(name));
+    GetEngine().GetTasks().Start(*this, std::move(task), std::move(name));
 }
 
 void Component::StopTask(std::string_view name) {
-    GetEngine().StopTasks(*this, name, false);
+    GetEngine().GetTasks().Stop(*this, name);
 }
 
 void Component::StopAllTasks() {
-    GetEngine().StopTasks(*this, {}, true);
+    GetEngine().GetTasks().StopAll(*this);
 }
 
 bool Component::IsTaskRunning(std::string_view name) const {
-    return GetEngine().HasTask(*this, name);
+    return GetEngine().GetTasks().IsRunning(*this, name);
 }
 
 int Component::RunningTaskCount() const {
-    return GetEngine().TaskCount(*this);
+    return GetEngine().GetTasks().RunningCount(*this);
 }
 
 Task Component::DelayedCall(std::function<void()> method, float seconds) {

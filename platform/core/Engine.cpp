@@ -8,6 +8,7 @@
 #include "platform/ResourceStore.h"
 #include "platform/Video.h"
 #include "platform/core/Log.h"
+#include "platform/core/TaskScheduler.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,16 +24,15 @@ template <class T> T& Require(const std::unique_ptr<T>& p, const char* what) {
 }
 } // namespace
 
-Engine::Engine() : m_scene(std::make_unique<Scene>(*this)), m_previous(g_current) {
+Engine::Engine()
+    : m_scene(std::make_unique<Scene>(*this)), m_tasks(std::make_unique<TaskScheduler>(m_time)),
+      m_previous(g_current) {
     g_current = this;
 }
 
 Engine::~Engine() {
     m_scene.reset();
-    for (auto& t : m_tasks) {
-        if (t->handle)
-            t->handle.destroy();
-    }
+    m_tasks.reset();
     g_current = m_previous;
 }
 
@@ -138,112 +138,17 @@ void Engine::Step(float unscaledSeconds) {
         if (live(i) && components[i]->m_started)
             Guard([c = components[i]] { c->Update(); });
     }
-    RunTasks();
+    m_tasks->ResumeDue();
     for (std::size_t i = 0; i < components.size(); ++i) {
         if (live(i) && components[i]->m_started)
             Guard([c = components[i]] { c->LateUpdate(); });
     }
     m_scene->FlushDestroyed();
-    SweepTasks();
+    m_tasks->Sweep();
     if (m_pendingScene >= 0) {
         const int index = std::exchange(m_pendingScene, -1);
         LoadSceneNow(index);
     }
-}
-
-void Engine::AddTask(Component& owner, Task::Handle handle, std::string name) {
-    if (!handle)
-        return;
-    m_tasks.push_back(
-        std::make_unique<TaskEntry>(TaskEntry{&owner, owner.Lifetime(), handle, std::move(name)}));
-    TaskEntry& entry = *m_tasks.back();
-    ResumeTask(entry);
-}
-
-void Engine::ResumeTask(TaskEntry& entry) {
-    entry.running = true;
-    entry.handle.promise().wait = Task::Wait::None;
-    entry.handle.resume();
-    entry.running = false;
-    if (auto error = entry.handle.promise().error) {
-        entry.handle.promise().error = nullptr;
-        entry.stopped = true;
-        Guard([&] { std::rethrow_exception(error); });
-    }
-    if (entry.handle.done())
-        entry.stopped = true;
-    if (entry.stopped) {
-        entry.handle.destroy();
-        entry.handle = {};
-    }
-}
-
-void Engine::RunTasks() {
-    const long frame = m_time.FrameCount();
-    const std::size_t count = m_tasks.size(); // tasks started during this pass wait a frame
-    for (std::size_t i = 0; i < count && i < m_tasks.size(); ++i) {
-        TaskEntry* entry = m_tasks[i].get();
-        if (entry->stopped || !entry->handle || entry->life.expired())
-            continue;
-        const auto& p = entry->handle.promise();
-        if (p.suspendedFrame >= frame)
-            continue;
-        bool ready = false;
-        switch (p.wait) {
-        case Task::Wait::None:
-        case Task::Wait::NextFrame:
-            ready = true;
-            break;
-        case Task::Wait::ScaledUntil:
-            ready = m_time.ScaledTime() >= p.until;
-            break;
-        case Task::Wait::UnscaledUntil:
-            ready = m_time.UnscaledTime() >= p.until;
-            break;
-        }
-        if (ready)
-            ResumeTask(*entry);
-    }
-    SweepTasks();
-}
-
-void Engine::SweepTasks() {
-    std::erase_if(m_tasks, [](const std::unique_ptr<TaskEntry>& t) {
-        if (t->running)
-            return false;
-        if (t->stopped || !t->handle) {
-            if (t->handle)
-                t->handle.destroy();
-            return true;
-        }
-        return false;
-    });
-}
-
-void Engine::StopTasks(const Component& owner, std::string_view name, bool all) {
-    for (auto& t : m_tasks) {
-        if (t->owner != &owner || t->stopped)
-            continue;
-        if (!all && t->name != name)
-            continue;
-        t->stopped = true;
-        if (!t->running && t->handle) {
-            t->handle.destroy();
-            t->handle = {};
-        }
-    }
-}
-
-bool Engine::HasTask(const Component& owner, std::string_view name) const {
-    return std::any_of(m_tasks.begin(), m_tasks.end(), [&](const auto& t) {
-        return t->owner == &owner && !t->stopped && t->handle && t->name == name;
-    });
-}
-
-int Engine::TaskCount(const Component& owner) const {
-    return static_cast<int>(std::count_if(m_tasks.begin(), m_tasks.end(), [&](const auto& t) {
-        return t->owner == &owner && !t->stopped && t->handle;
-    }));
 }
 
 } // namespace platform

@@ -3,7 +3,8 @@
 // game code reaches it through Engine::Current().
 //
 // One frame (Step): Start for new components, Update, frame tasks, LateUpdate, queued
-// destruction, then a requested scene load. The backend polls input before and draws after.
+// destruction, then a requested scene load. The frame loop (platform/FrameLoop.h) gathers
+// input before and shows the picture after.
 #include "platform/Input.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -22,6 +23,7 @@ class PreferenceStore;
 class Device;
 class AdProvider;
 class ImageCodec;
+class TaskScheduler;
 
 class Engine {
 public:
@@ -71,25 +73,10 @@ public:
     // The error boundary: runs `call`, logging an escaping exception at error level.
     static void Guard(const std::function<void()>& call);
 
-    // Frame task bookkeeping (used by Component).
-    void AddTask(Component& owner, Task::Handle handle, std::string name);
-    void StopTasks(const Component& owner, std::string_view name, bool all);
-    bool HasTask(const Component& owner, std::string_view name) const;
-    int TaskCount(const Component& owner) const;
+    // Every component's frame tasks (Component::StartTask and its kin use it).
+    TaskScheduler& GetTasks() { return *m_tasks; }
 
 private:
-    struct TaskEntry {
-        Component* owner;
-        std::weak_ptr<const Object> life;
-        Task::Handle handle;
-        std::string name;
-        bool running = false;
-        bool stopped = false;
-    };
-    void ResumeTask(TaskEntry& entry);
-    void RunTasks();
-    void SweepTasks();
-
     Time m_time;
     Input m_input;
     std::unique_ptr<Scene> m_scene;
@@ -101,7 +88,7 @@ private:
     std::unique_ptr<AdProvider> m_ads;
     std::unique_ptr<ImageCodec> m_images;
     std::vector<SceneBuilder> m_builders;
-    std::vector<std::unique_ptr<TaskEntry>> m_tasks;
+    std::unique_ptr<TaskScheduler> m_tasks;
     int m_loadedScene = -1;
     int m_pendingScene = -1;
     bool m_quit = false;

@@ -15,6 +15,7 @@
 
 namespace platform {
 
+// The owning handle of one coroutine frame: the frame lives exactly as long as its Task.
 class Task {
 public:
     enum class Wait { None, NextFrame, ScaledUntil, UnscaledUntil };
@@ -49,9 +50,13 @@ public:
     Task& operator=(const Task&) = delete;
     ~Task() { Release(); }
 
-    Handle Detach() { return std::exchange(m_handle, {}); }
+    explicit operator bool() const { return static_cast<bool>(m_handle); }
+    bool Done() const { return m_handle.done(); }
+    void Resume() { m_handle.resume(); }
+    promise_type& Promise() const { return m_handle.promise(); }
 
 private:
+    // The one place a coroutine frame is destroyed.
     void Release() {
         if (m_handle)
             m_handle.destroy();

@@ -1,0 +1,54 @@
+#pragma once
+// Every component's frame tasks: when each resumes, and when it ends. A task ends at its last
+// step, when its owner stops it, or when its owner goes inactive or is destroyed; its
+// coroutine frame goes with the Task that owns it, never while one of its steps is running.
+#include "platform/core/Task.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Component;
+class Object;
+class Time;
+
+class TaskScheduler {
+public:
+    explicit TaskScheduler(const Time& time) : m_time(time) {}
+    TaskScheduler(const TaskScheduler&) = delete;
+    TaskScheduler& operator=(const TaskScheduler&) = delete;
+
+    // Runs the first step inside the call.
+    void Start(Component& owner, Task task, std::string name);
+    void Stop(const Component& owner, std::string_view name);
+    void StopAll(const Component& owner);
+    bool IsRunning(const Component& owner, std::string_view name) const;
+    int RunningCount(const Component& owner) const;
+
+    // Resumes every task whose wait is over; tasks started meanwhile wait for the next frame.
+    void ResumeDue();
+    // Lets go of the tasks that ended.
+    void Sweep();
+
+private:
+    struct Entry {
+        const Component* owner;
+        std::weak_ptr<const Object> life;
+        Task task;
+        std::string name;
+        bool running = false;
+        bool stopped = false;
+        bool Live() const { return !stopped && task; }
+    };
+    void Resume(Entry& entry);
+    void End(Entry& entry);
+    bool IsReady(const Entry& entry) const;
+
+    const Time& m_time;
+    std::vector<std::unique_ptr<Entry>> m_entries;
+};
+
+} // namespace platform
