@@ -142,6 +142,10 @@ void GameController::UnlockNextLevel() {
             return;
         }
         next = 0;
+        // Finishing a pack opens the next one, now and (through its first level's flag) in
+        // every later run.
+        if (packs[static_cast<std::size_t>(pack)].locked)
+            ::LevelController::UnlockPack(pack);
     }
     const auto& levels = packs[static_cast<std::size_t>(pack)].levels;
     if (next < static_cast<int>(levels.size()))

@@ -2,6 +2,9 @@
 
 #include "levels/LevelController.h"
 
+#include <algorithm>
+#include <string>
+
 using namespace platform;
 
 void PackButton::SetLocked(bool state) {
@@ -13,6 +16,14 @@ void PackButton::SetLocked(bool state) {
 
 void PackButton::OnEnable() {
     SetLocked(LevelController::IsPackLocked(m_packID));
+    if (Text* progress = m_progress.Get()) {
+        const Pack& pack = LevelController::PackAt(m_packID);
+        int stars = 0;
+        for (const Level& level : pack.levels)
+            stars += std::clamp(level.MaxStars(), 0, STARS_PER_LEVEL);
+        progress->text = std::to_string(stars) + "/" +
+                         std::to_string(STARS_PER_LEVEL * static_cast<int>(pack.levels.size()));
+    }
 }
 
 void PackButton::Select() {

@@ -1,10 +1,12 @@
 #pragma once
-// One pack of the pack-select menu. Its lock overlay follows the pack list every time the
-// button becomes active. A tap (Select) on an open pack raises OnPackSelected, on a locked
-// one OnLockedPackTapped, so the scene can open the level grid or explain the lock.
+// One pack of the pack-select menu. Its lock overlay and its count of stars won follow the
+// pack list and the stored bests every time the button becomes active. A tap (Select) on an open
+// pack raises OnPackSelected, on a locked one OnLockedPackTapped, so the scene can open the level
+// grid or explain the lock.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
 
 #include <vector>
 
@@ -14,9 +16,13 @@ public:
     platform::Event<int> OnPackSelected;
     platform::Event<int> OnLockedPackTapped;
 
+    static constexpr int STARS_PER_LEVEL = 3;
+
     // Set in the scene.
     int m_packID = 0;
     std::vector<platform::Ref<platform::SceneObject>> lockObjects;
+    // Shows "won/possible" stars; a level's stars count at most the three a screen shows.
+    platform::Ref<platform::Text> m_progress;
 
     void SetLocked(bool state);
     void Lock() { SetLocked(true); }

@@ -45,6 +45,10 @@ bool Level::Locked() const {
     return id != 0;
 }
 
+bool Level::UnlockStored() const {
+    return SaveManager::LoadInt(SaveKey()) != 0;
+}
+
 void Level::SetLocked(bool locked) const {
     SaveManager::SaveInt(SaveKey(), locked ? 0 : 1);
 }

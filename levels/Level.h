@@ -44,6 +44,9 @@ public:
     int MaxStars() const;
     // The first level of a pack is always open.
     bool Locked() const;
+    // The unlock flag as stored. For the first level of a pack it is set when the last level
+    // of the pack before is won: the pack before is finished.
+    bool UnlockStored() const;
     void SetLocked(bool locked) const;
     // Keep the best: a lower or equal value writes nothing.
     void SaveMaxScore(int score) const;

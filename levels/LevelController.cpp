@@ -68,6 +68,9 @@ int LevelController::MoveBudget(const Level& level) const {
 }
 
 void LevelController::AddPack(Pack pack) {
+    // A pack locked by the pack list opens for good once the pack before it is finished.
+    if (pack.locked && !m_packs.empty() && !pack.levels.empty() && pack.levels[0].UnlockStored())
+        pack.locked = false;
     m_packs.push_back(std::move(pack));
 }
 
@@ -127,6 +130,10 @@ void LevelController::StopLevel() {
 
 void LevelController::UnlockPack(int packID) {
     Instance()->m_packs.at(static_cast<std::size_t>(packID)).locked = false;
+}
+
+const Pack& LevelController::PackAt(int packID) {
+    return Instance()->m_packs.at(static_cast<std::size_t>(packID));
 }
 
 bool LevelController::IsPackLocked(int packID) {

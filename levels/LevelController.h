@@ -56,6 +56,8 @@ public:
 
     static void UnlockPack(int packID);
     static bool IsPackLocked(int packID);
+    // The scene's level controller's pack; std::out_of_range for an id it does not hold.
+    static const Pack& PackAt(int packID);
     // Reads every level's unlock flag from the preference store.
     static int LevelsUnlockedCount();
 

@@ -32,7 +32,7 @@ namespace MenusBuilder {
 namespace {
 
 constexpr Vector2 TOP_LEFT{0, 1}, TOP_RIGHT{1, 1}, TOP{0.5f, 1}, CENTRE{0.5f, 0.5f};
-constexpr Vector2 BOTTOM_LEFT{0, 0}, BOTTOM_RIGHT{1, 0};
+constexpr Vector2 BOTTOM_LEFT{0, 0}, BOTTOM_RIGHT{1, 0}, LEFT{0, 0.5f};
 constexpr Vector2 ROUND{120, 120};
 constexpr int STARS = 3;
 constexpr Vector2 ENTRY{170, 170};
@@ -125,6 +125,17 @@ private:
         return button;
     }
 
+    struct GridShape {
+        int columns;
+        Vector2 cell, gap;
+        float padding, centreY, height;
+    };
+    struct ScrollGrid {
+        SceneObject& content;
+        ScrollView& scroll;
+    };
+    ScrollGrid MakeScrollGrid(SceneObject& menu, const std::string& name, const GridShape& shape);
+
     void MainMenu();
     void PackSelectMenu();
     void LevelSelectMenu();
@@ -178,6 +189,28 @@ void Builder::MainMenu() {
                            Art("button_primary"), "privacy_policy", 28);
 }
 
+// A scrolling grid: a viewport that catches drags and clips, and the content that a grid
+// layout grows to hold its entries.
+Builder::ScrollGrid Builder::MakeScrollGrid(SceneObject& menu, const std::string& name,
+                                            const GridShape& shape) {
+    const float width = float(shape.columns) * shape.cell.x +
+                        float(shape.columns - 1) * shape.gap.x + 2 * shape.padding;
+    RectTransform& viewport =
+        UiKit::Widget(menu, name, {CENTRE, {0, shape.centreY}, {width, shape.height}});
+    viewport.Owner().AddComponent<Image>().color = {1, 1, 1, 0}; // catches drags between entries
+    RectTransform& content = UiKit::Widget(viewport.Owner(), "Content", {TOP, {0, 0}, {width, 0}});
+    content.pivot = {0.5f, 1};
+    auto& grid = content.Owner().AddComponent<GridLayout>();
+    grid.cellSize = shape.cell;
+    grid.spacing = shape.gap;
+    grid.columns = shape.columns;
+    grid.padding = shape.padding;
+    auto& scroll = viewport.Owner().AddComponent<ScrollView>();
+    scroll.viewport.Reset(&viewport);
+    scroll.content.Reset(&content);
+    return {content.Owner(), scroll};
+}
+
 void Builder::PackSelectMenu() {
     SceneObject& menu = Menu(MenuID::PackSelect, "PackSelectMenu", true);
     UiKit::Title(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "packs_title", 64);
@@ -185,26 +218,39 @@ void Builder::PackSelectMenu() {
     OnClick(Directional(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back")),
             [&game] { game.Back(); });
 
-    for (int pack = 0; pack < 4; ++pack) {
+    // Three tiles a row with each pack's name under its tile; the top of the third row peeks
+    // in at the bottom of the screen, so the player sees that the grid scrolls on.
+    const ScrollGrid packs =
+        MakeScrollGrid(menu, "PackGrid", {3, {340, 255}, {44, 96}, 24, -50, 790});
+    for (int pack = 0; pack < WorldBuilder::PACKS; ++pack) {
         const std::string index = std::to_string(pack);
-        Button& button = UiKit::IconButton(menu, "PackButton" + index,
-                                           {CENTRE, {(float(pack) - 1.5f) * 370, -10}, {340, 300}},
-                                           Art("pack_tile_" + index));
-        UiKit::Label(button.Owner(), "Name", {{0.5f, 0}, {0, -40}, {360, 60}}, "pack_name_" + index,
-                     38, UiKit::INK)
+        Button& button = UiKit::IconButton(packs.content, "PackButton" + index,
+                                           {CENTRE, {0, 0}, {340, 255}}, Art("pack_tile_" + index));
+        UiKit::Label(button.Owner(), "Name", {{0.5f, 0}, {0, -34}, {380, 56}}, "pack_name_" + index,
+                     36, UiKit::INK)
             .raycastTarget = false;
+        // The stars won in the pack, on a pill at the top of the tile.
+        Image& pill = UiKit::Picture(button.Owner(), "Progress", {TOP, {0, -34}, {170, 52}},
+                                     Art("button_primary"));
+        pill.raycastTarget = false;
+        UiKit::Picture(pill.Owner(), "Star", {LEFT, {30, 0}, {38, 38}}, Art("star_full"))
+            .raycastTarget = false;
+        Text& count = UiKit::ValueLabel(pill.Owner(), "Count", {CENTRE, {18, 0}, {110, 46}}, 32,
+                                        UiKit::PAPER);
+        count.raycastTarget = false;
         // The lock darkens the tile in its own rounded shape.
         Image& shade = UiKit::Stretched(button.Owner(), "LockShade").Owner().AddComponent<Image>();
         shade.sprite = Art("pack_tile_" + index);
         shade.color = UiKit::SHADE;
         shade.raycastTarget = false;
         Image& lock =
-            UiKit::Picture(button.Owner(), "Lock", {CENTRE, {0, 24}, {120, 120}}, Art("lock"));
+            UiKit::Picture(button.Owner(), "Lock", {CENTRE, {0, 10}, {110, 110}}, Art("lock"));
         lock.raycastTarget = false;
         auto& packButton = button.Owner().AddComponent<PackButton>();
         packButton.m_packID = pack;
         packButton.lockObjects = {Ref<SceneObject>(&shade.Owner()),
                                   Ref<SceneObject>(&lock.Owner())};
+        packButton.m_progress.Reset(&count);
         OnClick(button, [&packButton] { packButton.Select(); });
         m_menus.packButtons.push_back(&packButton);
     }
@@ -218,27 +264,12 @@ void Builder::LevelSelectMenu() {
             [&game] { game.Back(); });
 
     // Five entries a row; the grid scrolls when a pack holds more than three rows.
-    constexpr int COLUMNS = 5;
-    const Vector2 gap{40, 34};
-    constexpr float PADDING = 24;
-    const float width = COLUMNS * ENTRY.x + (COLUMNS - 1) * gap.x + 2 * PADDING;
-    RectTransform& viewport = UiKit::Widget(menu, "LevelGrid", {CENTRE, {0, -60}, {width, 640}});
-    viewport.Owner().AddComponent<Image>().color = {1, 1, 1, 0}; // catches drags between entries
-    RectTransform& content = UiKit::Widget(viewport.Owner(), "Content", {TOP, {0, 0}, {width, 0}});
-    content.pivot = {0.5f, 1};
-    auto& grid = content.Owner().AddComponent<GridLayout>();
-    grid.cellSize = ENTRY;
-    grid.spacing = gap;
-    grid.columns = COLUMNS;
-    grid.padding = PADDING;
-    auto& scroll = viewport.Owner().AddComponent<ScrollView>();
-    scroll.viewport.Reset(&viewport);
-    scroll.content.Reset(&content);
+    const ScrollGrid levels = MakeScrollGrid(menu, "LevelGrid", {5, ENTRY, {40, 34}, 24, -60, 640});
 
     auto& select = menu.AddComponent<LevelSelect>();
     select.m_levelController.Reset(m_world.levels);
-    select.m_holder.Reset(&content.Owner());
-    select.m_scroll.Reset(&scroll);
+    select.m_holder.Reset(&levels.content);
+    select.m_scroll.Reset(&levels.scroll);
     const ResourceStore& art = m_art;
     select.m_uiLevelTemplate =
         Template{"LevelEntry", [&art](SceneObject& root) { BuildLevelEntry(art, root); }, true};

@@ -180,9 +180,10 @@ World Build(Scene& scene) {
 
     SceneObject& controllers = scene.CreateObject("LevelController");
     auto& loader = controllers.AddComponent<LevelLoader>();
-    for (int pack = 1; pack <= 4; ++pack)
-        loader.m_packs.push_back(
-            {"Pack" + std::to_string(pack), "Levels/Pack" + std::to_string(pack), pack == 4});
+    for (int pack = 1; pack <= PACKS; ++pack)
+        loader.m_packs.push_back({"Pack" + std::to_string(pack),
+                                  "Levels/Pack" + std::to_string(pack),
+                                  pack > PACKS_OPEN_AT_START});
     world.levels = &controllers.AddComponent<LevelController>();
     world.levels->m_movesMultiplier = 2;
     auto& gameplay = controllers.AddComponent<GameplayController>();

@@ -33,6 +33,12 @@ constexpr float CELL = 1.25f;      // world units
 constexpr float BOARD_X = -0.625f; // centre of the board, leaving the cactus column on screen
 constexpr float BOARD_Y = -0.6f;   // below centre: the top strip holds the level's labels
 constexpr float VIEW_SIZE = 4.5f;  // half the visible height: 9 units for 900 reference pixels
+// The packs, folders Levels/Pack1 to Levels/Pack8. The first ones are open from the start;
+// each later one opens when the pack before it is finished. Pack ids stay below 10: the
+// stored level keys join level id and pack id with no separator.
+constexpr int PACKS = 8;
+constexpr int PACKS_OPEN_AT_START = 3;
+static_assert(PACKS <= 10, "pack 10 would share stored keys with pack 1");
 
 World Build(platform::Scene& scene);
 

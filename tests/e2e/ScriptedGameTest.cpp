@@ -62,8 +62,11 @@ TEST(ScriptedGame, WinsTheFirstLevelAndKeepsTheProgressForTheNextRun) {
     EXPECT_EQ(s[0]["menu"], "Main");
     EXPECT_EQ(s[0]["buttons"], Names({"PlayButton", "SoundToggle", "HelpButton", "PrivacyButton"}));
     EXPECT_EQ(s[1]["menu"], "PackSelect");
+    // Three packs open at start; each later one waits for the pack before it.
     EXPECT_EQ(s[1]["packs"], json::parse(R"([{"pack":0,"locked":false},{"pack":1,"locked":false},
-                                              {"pack":2,"locked":false},{"pack":3,"locked":true}])"));
+                                              {"pack":2,"locked":false},{"pack":3,"locked":true},
+                                              {"pack":4,"locked":true},{"pack":5,"locked":true},
+                                              {"pack":6,"locked":true},{"pack":7,"locked":true}])"));
     EXPECT_EQ(s[2]["menu"], "LevelSelect");
     ASSERT_EQ(s[2]["levels"].size(), 20u);
     EXPECT_EQ(s[2]["levels"][0], Entry(1, false, 0));

@@ -219,6 +219,26 @@ TEST_F(GameControllerTest, WinningTheLastLevelOfAPackOpensTheNextPacksFirst) {
     EXPECT_EQ(LevelController::LevelsUnlockedCount(), before);
 }
 
+// A pack locked by the pack list opens when the pack before it is finished, at once and in
+// every later run; the one after it stays shut.
+TEST_F(GameControllerTest, FinishingAPackOpensTheLockedOneAfterItForGood) {
+    ASSERT_TRUE(LevelController::IsPackLocked(2));
+    game->StartLevel(1, 19);
+    ReportWin();
+    headless::StepSeconds(engine, 1.05f);
+    EXPECT_FALSE(LevelController::IsPackLocked(2));
+    EXPECT_TRUE(LevelController::IsPackLocked(3));
+    game->ToNextLevel();
+    EXPECT_EQ(gameplay->CurrentLevel(), Vector2Int(2, 0));
+
+    // The next run reads the packs afresh from the pack list and the store.
+    levelController->SetPacks({});
+    engine.GetScene().FindFirst<LevelLoader>()->Load();
+    EXPECT_FALSE(LevelController::IsPackLocked(1));
+    EXPECT_FALSE(LevelController::IsPackLocked(2));
+    EXPECT_TRUE(LevelController::IsPackLocked(3));
+}
+
 TEST_F(GameControllerTest, QuitDuringTheWaitStillShowsTheWin) {
     Ads().loaded = true;
     game->StartLevel(0, 0);

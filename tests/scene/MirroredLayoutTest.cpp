@@ -1,6 +1,7 @@
 // Right-to-left languages get the menus mirrored, as phones lay them out; the others keep
 // theirs. Positions are read from the laid-out rectangles of the shipped scene.
 #include "SceneFixture.h"
+#include "flow/GameController.h"
 #include "flow/LevelSelect.h"
 #include "flow/PackButton.h"
 #include "platform/core/SceneObject.h"
@@ -63,13 +64,17 @@ TEST_P(MirroredLayoutTest, MenusReadInTheLanguagesDirection) {
     EXPECT_EQ(CentreX(scene, "MenuCanvas/MainMenu/SoundToggle") < middle, rtl);
     EXPECT_FLOAT_EQ(CentreX(scene, "MenuCanvas/MainMenu/PlayButton"), middle);
 
-    // Packs and levels run in reading order.
-    EXPECT_EQ(CentreX(scene, "MenuCanvas/PackSelectMenu/PackButton0") >
-                  CentreX(scene, "MenuCanvas/PackSelectMenu/PackButton1"),
+    // Packs and levels run in reading order; the pack grid lays its tiles out once shown.
+    scene.FindFirst<GameController>()->ToPackSelect();
+    headless::StepFrames(engine, 2);
+    EXPECT_EQ(CentreX(scene, "MenuCanvas/PackSelectMenu/PackGrid/Content/PackButton0") >
+                  CentreX(scene, "MenuCanvas/PackSelectMenu/PackGrid/Content/PackButton1"),
               rtl);
     auto* select = scene.FindFirst<LevelSelect>();
     ASSERT_NE(select, nullptr);
-    At(scene, "MenuCanvas/PackSelectMenu/PackButton0")->GetComponent<PackButton>()->Select();
+    At(scene, "MenuCanvas/PackSelectMenu/PackGrid/Content/PackButton0")
+        ->GetComponent<PackButton>()
+        ->Select();
     headless::StepFrames(engine, 2);
     ASSERT_TRUE(select->Owner().ActiveInHierarchy());
     const auto& entries = select->m_holder->Children();

@@ -327,7 +327,7 @@ def pack_tile_svg(kind):
         palm(svg, 250, 200, 0.55, lean=0.4)
         grass(svg, 150, 272, 1.0)
         grass(svg, 270, 276, 0.9)
-    else:  # night desert
+    elif kind == 3:  # night desert
         sky = svg.linear(0, 0, 0, 240, [(0, "#1d2452"), (0.7, "#3b3f7a"), (1, "#6e5d8f")])
         svg.rect(0, 0, W, H, rx=R, fill=sky)
         rnd = random.Random(11)
@@ -343,6 +343,67 @@ def pack_tile_svg(kind):
         distant_cactus(svg, 110, 250, 1.2, "#2b2a4f")
         distant_cactus(svg, 300, 236, 0.6, "#3a3561", arms=(1, 0))
         svg.path(height_field(dune(W, 272, 10, 5.0, 0.6), bottom, 0, W), fill="#3a2f5c")
+    elif kind == 4:  # salt flats at noon
+        sky = svg.linear(0, 0, 0, 170, [(0, "#8fd3f0"), (1, "#eef8fb")])
+        svg.rect(0, 0, W, H, rx=R, fill=sky)
+        sun(svg, 200, 50, 24, core="#fffbe8", rim="#ffe48a")
+        hills = lambda x: 150 - 22 * abs(math.sin(x / 70 + 0.4)) - 10 * math.sin(x / 23)
+        svg.path(height_field(hills, bottom, 0, W, 120), fill="#b7a6c9")
+        svg.path(height_field(lambda x: 168 + 4 * math.sin(x / 50), bottom, 0, W), fill="#f4f1ea")
+        # Cracks in the salt, wider apart towards the viewer; kept clear of the rounded corners.
+        for i, y in enumerate((190, 214, 244)):
+            spread = 40 + i * 26
+            for x in range(12, W - 12 - spread, spread):
+                dx = (i % 2) * spread / 2
+                svg.path(f"M{num(x + dx)} {y} L{num(x + dx + spread / 2)} {y + 6 + i * 3} "
+                         f"L{num(x + dx + spread)} {y}", fill="none", stroke="#d8d2c4",
+                         stroke_width=num(2 + i), stroke_linecap="round")
+        distant_cactus(svg, 70, 182, 0.45, "#8d9b7a")
+        distant_cactus(svg, 332, 178, 0.35, "#8d9b7a", arms=(0, 1))
+    elif kind == 5:  # storm over the mesas
+        sky = svg.linear(0, 0, 0, 220, [(0, "#3e4a5e"), (0.7, "#7d8796"), (1, "#c9b99c")])
+        svg.rect(0, 0, W, H, rx=R, fill=sky)
+        cloud(svg, 110, 60, 1.2, colour="#55607a", op=0.95)
+        cloud(svg, 280, 46, 1.4, colour="#4a546b", op=0.95)
+        for x in range(40, 380, 22):
+            svg.line(x, 86, x - 14, 150, stroke="#a9bfd6", stroke_width=3, stroke_linecap="round",
+                     opacity=0.55)
+        svg.path("M250 70 L232 118 L250 118 L236 162 L276 106 L256 106 L270 70 Z", fill="#ffe680")
+        mesa = lambda x: 150 if 40 < x < 170 else (176 if 220 < x < 330 else 210)
+        svg.path(height_field(mesa, bottom, 0, W, 200), fill="#9a5b45")
+        svg.path(height_field(lambda x: 222 + 8 * math.sin(x / 35), bottom, 0, W), fill="#b9744f")
+        pool(svg, 130, 258, 70, 14)
+        svg.path(height_field(dune(W, 276, 8, 2.0, 0.7), bottom, 0, W), fill="#a46a48")
+    elif kind == 6:  # a forest of saguaros at sunset
+        sky = svg.linear(0, 0, 0, 230, [(0, "#b6487a"), (0.5, "#f27d52"), (1, "#ffc46b")])
+        svg.rect(0, 0, W, H, rx=R, fill=sky)
+        sun(svg, 200, 190, 60, core="#ffe9a8", rim="#ff9d4a")
+        svg.path(height_field(dune(W, 196, 10, 0.9, 1.2), bottom, 0, W), fill="#a0455e")
+        rnd = random.Random(21)
+        for _ in range(9):
+            distant_cactus(svg, rnd.uniform(20, 380), rnd.uniform(200, 214), rnd.uniform(0.3, 0.5),
+                           "#6d2d4a", arms=(rnd.randint(0, 1), 1))
+        svg.path(height_field(dune(W, 236, 14, 2.6, 0.9), bottom, 0, W), fill="#7a3350")
+        distant_cactus(svg, 80, 262, 1.1, "#47203a")
+        distant_cactus(svg, 318, 256, 0.9, "#47203a", arms=(1, 0))
+        svg.path(height_field(dune(W, 272, 8, 4.1, 0.6), bottom, 0, W), fill="#5a2843")
+    else:  # the desert in bloom after the rain
+        sky = svg.linear(0, 0, 0, 200, [(0, "#9fe0d2"), (1, "#f4f7d9")])
+        svg.rect(0, 0, W, H, rx=R, fill=sky)
+        sun(svg, 320, 62, 28)
+        cloud(svg, 120, 64, 0.7)
+        svg.path(height_field(dune(W, 176, 12, 0.6, 1.1), bottom, 0, W), fill="#c9d99a")
+        svg.path(height_field(dune(W, 214, 14, 2.3, 0.8), bottom, 0, W), fill="#a9c77a")
+        rnd = random.Random(5)
+        for _ in range(34):
+            x, y = rnd.uniform(16, 384), rnd.uniform(222, 286)
+            colour = rnd.choice(("#ff8fb1", "#ffd23f", "#ffffff", "#c58cf0"))
+            svg.circle(x, y, rnd.uniform(3, 6), fill=colour)
+            svg.circle(x, y, 1.6, fill="#e0902a")
+        svg.group(transform="translate(150 120) scale(0.62)")
+        cactus(svg, 3, happy=True)
+        svg.end()
+        flower(svg, 200, 126, 1.3)
     tile_frame(svg, W, H, R)
     return svg
 
@@ -470,7 +531,7 @@ def write_all(out):
         out(f"cactus_{h}", cactus_svg(h))
     out("cactus_happy", cactus_svg(3, happy=True))
     out("background", background_svg())
-    for k in range(4):
+    for k in range(8):
         out(f"pack_tile_{k}", pack_tile_svg(k))
     out("logo", logo_svg())
     out("icon", icon_svg())
