@@ -54,7 +54,10 @@ std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
 
 void RunFrameLoop(platform::Engine& engine, platform::Backend& backend,
                   std::chrono::steady_clock::time_point started) {
-    platform::FrameLoop(engine, backend).Run([started] {
+    // In the browser Run leaves this function by unwinding it without destructors, and this
+    // frame's stack is reused: the loop the page keeps calling must not live here.
+    const auto loop = std::make_unique<platform::FrameLoop>(engine, backend);
+    loop->Run([started] {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
             std::chrono::steady_clock::now() - started);
         platform::Log::Info("First frame shown " + std::to_string(ms.count()) + " ms after start");

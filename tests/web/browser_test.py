@@ -31,12 +31,23 @@ from PIL import Image, ImageChops, ImageStat
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 WIDTH, HEIGHT = 1280, 720
 
-# The player's way to the first level's win, then to the level select after a reload. Each step
-# is a script line; `press` and `cell` steps are touches in the browser, `wait` real seconds.
-TO_FIRST_LEVEL = ["frames 3", "press PlayButton", "frames 30", "press PackButton0", "frames 30",
-                  "press LevelEntry 1", "wait 1"]
-WIN = ["cell 1 0", "wait 0.5", "cell 2 2", "wait 9", "press AdvertCloseButton", "wait 3"]
-TO_LEVEL_SELECT = ["frames 3", "press PlayButton", "frames 30", "press PackButton0", "wait 1"]
+# The player's way to the first level's win is the desktop end-to-end script's, up to its result
+# screen; then, after a reload, the way to the level select. Each step is a script line: `press`
+# and `cell` steps are touches in the browser, `wait` and `frames` real time.
+def winning_steps():
+    steps = []
+    for line in (ROOT / "tests" / "e2e" / "scripts" / "win_first_level.txt").read_text().splitlines():
+        line = line.split("#")[0].strip()
+        if line.startswith("press LevelsButton"):
+            break
+        if line and line != "state":
+            steps.append(line)
+    return steps + ["wait 1"]
+
+
+TO_LEVEL_SELECT = ["frames 3", "press PlayButton", "frames 2", "press PackButton0", "wait 1"]
+# A menu needs a moment to come in: a browser's frames are not the script's exact ones.
+SHORTEST_PAUSE = 0.25
 
 
 def run_game(command, lines, data, extra=()):
@@ -73,7 +84,7 @@ def touch_points(node_js, steps, data):
         elif verb == "wait":
             plan.append(("sleep", step, float(args[0]), 0))
         else:
-            plan.append(("sleep", step, int(args[0]) / 60, 0))
+            plan.append(("sleep", step, max(SHORTEST_PAUSE, int(args[0]) / 60), 0))
     return plan
 
 
@@ -219,10 +230,11 @@ def main():
         for name in ("node", "won", "fresh"):
             (work / name).mkdir()
         # Where to touch: the first run plays on (its progress leads to the second's points).
-        plan_win = touch_points(node_js, TO_FIRST_LEVEL + WIN, work / "node")
+        win = winning_steps()
+        plan_win = touch_points(node_js, win, work / "node")
         plan_back = touch_points(node_js, TO_LEVEL_SELECT, work / "node")
-        won_screen = reference(native, TO_FIRST_LEVEL + WIN, work / "won", "won")
-        playing = reference(native, TO_FIRST_LEVEL, work / "fresh", "playing")
+        won_screen = reference(native, win, work / "won", "won")
+        playing = reference(native, win[:win.index("wait 1") + 1], work / "fresh", "playing")
         won_select = reference(native, TO_LEVEL_SELECT, work / "won", "won-select")
         fresh_select = reference(native, TO_LEVEL_SELECT, work / "fresh", "fresh-select")
 
