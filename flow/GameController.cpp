@@ -256,7 +256,17 @@ bool GameController::ShowsTheBoard(MenuID id) {
            id == MenuID::EndLost;
 }
 
+void GameController::AmbientFollowsTheMenu(MenuID id, bool entered) {
+    if (id != MenuID::Gameplay)
+        return;
+    if (entered)
+        AudioController::StartAmbientSource();
+    else
+        AudioController::StopAmbientSource();
+}
+
 void GameController::HandleMenuSwitch(MenuID id) {
+    AmbientFollowsTheMenu(id, true);
     if (id == MenuID::Gameplay)
         SetTimeScale(1);
     // The menus see through to the desert; the last board and its cactus are not theirs.
@@ -265,12 +275,11 @@ void GameController::HandleMenuSwitch(MenuID id) {
 }
 
 void GameController::HandleMenuleft(MenuID id) {
-    if (id == MenuID::Pause) {
+    AmbientFollowsTheMenu(id, false);
+    if (id == MenuID::Pause)
         SetTimeScale(1);
-    } else if (id == MenuID::Gameplay) {
-        AudioController::StopAmbientSource();
+    else if (id == MenuID::Gameplay)
         SetTimeScale(0);
-    }
 }
 
 void GameController::HandleBack(MenuID id) {

@@ -85,6 +85,10 @@ protected:
     void Update() override;
 
 private:
+    // The desert wind is the sound of play, and this is the one place that says when it
+    // blows: it fades in as the gameplay menu is entered (a level starts, play resumes) and
+    // out as it is left (pause, a result, quit), under the sound toggle's volume.
+    static void AmbientFollowsTheMenu(MenuID id, bool entered);
     platform::Task EndGame(GameOverReason reason);
     void RequestAdvert();
     void SetTimeScale(float scale);

@@ -40,19 +40,21 @@ void BuildAudio(Scene& scene) {
         const char* name;
         const char* clip;
         bool loop;
+        bool playOnAwake;
         float volume;
     };
-    // In channel id order: the click, the pop, the music and the desert wind.
-    const Channel channels[] = {{"UiButton", "Audio/click", false, 0.8f},
-                                {"Pop", "Audio/pop", false, 0.9f},
-                                {"Background", "Audio/music", true, 0.45f},
-                                {"Ambient", "Audio/ambient", true, 0.35f}};
+    // In channel id order: the click, the pop, the music and the desert wind. The music plays
+    // from the start; the wind waits for a level (GameController).
+    const Channel channels[] = {{"UiButton", "Audio/click", false, false, 0.8f},
+                                {"Pop", "Audio/pop", false, false, 0.9f},
+                                {"Background", "Audio/music", true, true, 0.45f},
+                                {"Ambient", "Audio/ambient", true, false, 0.35f}};
     auto& controller = object.AddComponent<AudioController>();
     for (const Channel& c : channels) {
         auto& channel = scene.CreateObject(c.name, &object).AddComponent<AudioChannel>();
         channel.clip = c.clip;
         channel.loop = c.loop;
-        channel.playOnAwake = c.loop;
+        channel.playOnAwake = c.playOnAwake;
         channel.SetVolume(c.volume);
         controller.m_audioSources.emplace_back(&channel);
     }

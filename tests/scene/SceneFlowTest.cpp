@@ -2,7 +2,11 @@
 // game is paused and when the desert wind blows.
 #include "SceneFixture.h"
 
+#include "audio/AudioController.h"
+#include "platform/AudioChannel.h"
 #include "popups/PopupFactory.h"
+
+#include <functional>
 
 namespace scenetest {
 namespace {
@@ -78,6 +82,53 @@ TEST_F(SceneFlowTest, RestartIsNotPressableOnASolvedBoard) {
     StartLevel(0, 1);
     headless::StepFrames(engine, 1);
     EXPECT_TRUE(ShownButton("RestartButton")->interactable);
+}
+
+// The desert wind blows while a level is played and only then, through pauses and results
+// and back, and it keeps to the sound toggle.
+TEST_F(SceneFlowTest, TheWindBlowsOnlyDuringPlayAndKeepsToTheSoundToggle) {
+    const AudioChannel& wind =
+        *The<AudioController>().m_audioSources[AudioController::AMBIENT].Get();
+    const float full = The<AudioController>().InitVolumes()[AudioController::AMBIENT];
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool blowing;
+        float volume; // when blowing
+    } steps[] = {
+        {"start-up", [] {}, false, 0},
+        {"sound off and on",
+         [&] {
+             Press("SoundToggle");
+             Press("SoundToggle");
+         },
+         false, 0},
+        {"a level", [&] { StartLevel(0, 0); }, true, full},
+        {"pause", [&] { Press("PauseButton"); }, false, 0},
+        {"resume", [&] { Press("ResumeButton"); }, true, full},
+        {"won", [&] { WinAndWaitForTheResult(); }, false, 0},
+        {"next level", [&] { Press("NextButton"); }, true, full},
+        {"quit",
+         [&] {
+             Press("PauseButton");
+             Press("QuitButton");
+         },
+         false, 0},
+        {"sound off, a level",
+         [&] {
+             Press("SoundToggle");
+             StartLevel(0, 1);
+         },
+         true, 0},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        headless::StepSeconds(engine, 1); // past any fade
+        EXPECT_EQ(wind.IsPlaying(), s.blowing) << s.step;
+        if (s.blowing) {
+            EXPECT_FLOAT_EQ(wind.Volume(), s.volume) << s.step;
+        }
+    }
 }
 
 } // namespace
