@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/sdl/SoundDeviceProbe.h"
 
 #include <SDL.h>
 
@@ -12,12 +13,14 @@
 namespace platform::sdl {
 
 SdlAudio::SdlAudio(const std::filesystem::path& content) : m_library(SdlLibrary::Acquire()) {
+    if (auto none = NoSoundDeviceReason(MachineSoundPlaces()))
+        throw std::runtime_error(*none);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(SDL_GetError());
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        // The audio subsystem stays up until SDL quits: shutting it down now would wait on its
-        // device-polling thread, which sleeps in tenths of a second.
-        throw std::runtime_error(Mix_GetError());
+        const std::string reason = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        throw std::runtime_error(reason);
     }
     Mix_AllocateChannels(0);
     if (!content.empty())

@@ -4,10 +4,30 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace platform::sdl {
+namespace {
+
+// SDL asks the desktop's session bus to keep the screen saver away. Where there is none to
+// find (no address given, no $XDG_RUNTIME_DIR/bus), the bus library would launch a private one
+// (dbus-launch, some 20 ms before the first frame) that no screen saver listens on.
+void SkipAutolaunchedSessionBus() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    if (runtime && *runtime &&
+        std::filesystem::exists(std::filesystem::path(runtime) / "bus", error))
+        return;
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
+} // namespace
 
 std::shared_ptr<SdlLibrary> SdlLibrary::Acquire() {
     static std::weak_ptr<SdlLibrary> current;
@@ -19,6 +39,7 @@ std::shared_ptr<SdlLibrary> SdlLibrary::Acquire() {
 }
 
 SdlLibrary::SdlLibrary() {
+    SkipAutolaunchedSessionBus();
     // Phones: the system back key must reach us as a key instead of closing the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
