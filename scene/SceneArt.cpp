@@ -1,7 +1,7 @@
 #include "scene/SceneArt.h"
 
+#include "board/PieceCatalogue.h"
 #include "platform/ResourceStore.h"
-#include "scene/PieceCatalogue.h"
 
 #include <stdexcept>
 #include <string>

@@ -6,6 +6,7 @@
 #include "board/CactusController.h"
 #include "board/Grid.h"
 #include "board/GridInput.h"
+#include "board/PieceCatalogue.h"
 #include "board/PipeFill.h"
 #include "board/PipesController.h"
 #include "levels/LevelController.h"
@@ -18,7 +19,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "scene/PieceCatalogue.h"
 
 #include <memory>
 #include <string>

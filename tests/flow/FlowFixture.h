@@ -4,6 +4,7 @@
 // result screens and the game controller, wired the way the game scene wires them. Progress
 // goes to a fresh preference store per test.
 #include "audio/AudioController.h"
+#include "board/PieceCatalogue.h"
 #include "flow/EndScreen.h"
 #include "flow/GameController.h"
 #include "flow/GameplayController.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scene/PieceCatalogue.h"
 #include "tools/levels/LevelBoard.h"
 #include "tools/levels/LevelSolver.h"
 

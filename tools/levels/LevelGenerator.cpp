@@ -2,7 +2,7 @@
 
 #include "levels/Level.h"
 
-#include "scene/PieceCatalogue.h"
+#include "board/PieceCatalogue.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "tools/levels/LevelTraits.h"
 
-#include "scene/PieceCatalogue.h"
+#include "board/PieceCatalogue.h"
 #include "tools/levels/WaterGraph.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "tools/levels/WaterGraph.h"
 
-#include "scene/PieceCatalogue.h"
+#include "board/PieceCatalogue.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "scene/PieceCatalogue.h"
+#include "board/PieceCatalogue.h"
 
 namespace {
 
