@@ -4,8 +4,6 @@
 #include "platform/AudioDevice.h"
 #include "platform/Device.h"
 #include "platform/ImageCodec.h"
-#include "platform/PreferenceStore.h"
-#include "platform/ResourceStore.h"
 #include "platform/Video.h"
 #include "platform/core/Log.h"
 #include "platform/core/TaskScheduler.h"
@@ -17,7 +15,7 @@ namespace platform {
 namespace {
 Engine* g_current = nullptr;
 
-template <class T> T& Require(const std::unique_ptr<T>& p, const char* what) {
+template <class Pointer> auto& Require(const Pointer& p, const char* what) {
     if (!p)
         throw std::logic_error(std::string("No ") + what + " facility is set on the engine");
     return *p;
@@ -73,10 +71,10 @@ void Engine::SetVideo(std::unique_ptr<Video> v) {
 void Engine::SetAudio(std::unique_ptr<AudioDevice> a) {
     m_audio = std::move(a);
 }
-void Engine::SetResources(std::unique_ptr<ResourceStore> r) {
+void Engine::SetResources(std::shared_ptr<ResourceStore> r) {
     m_resources = std::move(r);
 }
-void Engine::SetPreferences(std::unique_ptr<PreferenceStore> p) {
+void Engine::SetPreferences(std::shared_ptr<PreferenceStore> p) {
     m_preferences = std::move(p);
 }
 void Engine::SetDevice(std::unique_ptr<Device> d) {

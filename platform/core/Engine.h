@@ -51,8 +51,10 @@ public:
     ImageCodec& GetImages() const;
     void SetVideo(std::unique_ptr<Video> v);
     void SetAudio(std::unique_ptr<AudioDevice> a);
-    void SetResources(std::unique_ptr<ResourceStore> r);
-    void SetPreferences(std::unique_ptr<PreferenceStore> p);
+    // The stores come with their own way to be destroyed (a shared_ptr's deleter), so the
+    // object model needs no storage code; the engine is still their only holder.
+    void SetResources(std::shared_ptr<ResourceStore> r);
+    void SetPreferences(std::shared_ptr<PreferenceStore> p);
     void SetDevice(std::unique_ptr<Device> d);
     void SetAds(std::unique_ptr<AdProvider> a);
     void SetImages(std::unique_ptr<ImageCodec> i);
@@ -82,8 +84,8 @@ private:
     std::unique_ptr<Scene> m_scene;
     std::unique_ptr<Video> m_video;
     std::unique_ptr<AudioDevice> m_audio;
-    std::unique_ptr<ResourceStore> m_resources;
-    std::unique_ptr<PreferenceStore> m_preferences;
+    std::shared_ptr<ResourceStore> m_resources;
+    std::shared_ptr<PreferenceStore> m_preferences;
     std::unique_ptr<Device> m_device;
     std::unique_ptr<AdProvider> m_ads;
     std::unique_ptr<ImageCodec> m_images;

@@ -1,11 +1,12 @@
-// The object-model semantics the game relies on.
+// The object-model semantics the game relies on, on the object model alone: no backend, so the
+// frames are stepped by hand.
 #include "platform/core/Engine.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
-#include "platform/headless/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace platform;
@@ -69,11 +70,16 @@ protected:
 
 class ObjectModel : public ::testing::Test {
 protected:
-    void SetUp() override {
-        g_calls = &calls;
-        headless::Install(engine);
+    void SetUp() override { g_calls = &calls; }
+    static constexpr float FRAME_TIME = 1.0f / 60.0f;
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.Step(FRAME_TIME);
     }
-    void Frames(int n) { headless::StepFrames(engine, n); }
+    // Whole frames until `seconds` have passed.
+    void Seconds(float seconds) {
+        Frames(static_cast<int>(std::ceil(seconds / FRAME_TIME - 1e-4f)));
+    }
     Scene& scene() { return engine.GetScene(); }
 
     std::vector<std::string> calls;
@@ -139,13 +145,13 @@ TEST_F(ObjectModel, ScaledWaitsStandStillAtTimeScaleZeroAndUnscaledOnesDoNot) {
     engine.GetTime().SetTimeScale(0);
     scaled.StartTask(scaled.WaitScaled(0.2f));
     real.StartTask(real.WaitReal(0.2f));
-    headless::StepSeconds(engine, 0.5f);
+    Seconds(0.5f);
     EXPECT_FALSE(scaled.finished);
     EXPECT_TRUE(real.finished);
     engine.GetTime().SetTimeScale(1);
-    headless::StepSeconds(engine, 0.1f);
+    Seconds(0.1f);
     EXPECT_FALSE(scaled.finished) << "fires after 0.2 s, not after 0.1 s";
-    headless::StepSeconds(engine, 0.12f);
+    Seconds(0.12f);
     EXPECT_TRUE(scaled.finished);
 }
 
@@ -209,13 +215,13 @@ TEST_F(ObjectModel, DelayedCallsFireAfterTheirTimeUnlessCancelled) {
     auto& worker = obj.AddComponent<Worker>();
     int fired = 0;
     worker.Invoke([&] { ++fired; }, 0.2f, "ping");
-    headless::StepSeconds(engine, 0.05f);
+    Seconds(0.05f);
     EXPECT_EQ(fired, 0) << "not after 0.05 s";
-    headless::StepSeconds(engine, 0.2f);
+    Seconds(0.2f);
     EXPECT_EQ(fired, 1) << "after 0.2 s";
     worker.Invoke([&] { ++fired; }, 0.2f, "ping");
     worker.CancelInvoke("ping");
-    headless::StepSeconds(engine, 0.5f);
+    Seconds(0.5f);
     EXPECT_EQ(fired, 1);
 }
 
