@@ -5,12 +5,14 @@
 #include "board/Grid.h"
 #include "board/PipesController.h"
 #include "flow/EndScreen.h"
+#include "flow/GameSettings.h"
 #include "flow/GameplayController.h"
 #include "flow/LevelSelect.h"
 #include "flow/MenuController.h"
 #include "flow/MenuFocus.h"
 #include "flow/PackButton.h"
 #include "flow/Pressable.h"
+#include "flow/ReducedMotion.h"
 #include "flow/ScoreCountUp.h"
 #include "flow/UILevel.h"
 #include "flow/UIStarGroup.h"
@@ -26,6 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "popups/Popup.h"
 #include "popups/PopupFactory.h"
 
@@ -48,7 +51,7 @@ template <class T> std::vector<T*> FindAll(const Scene& scene) {
 
 const char* MenuName(MenuController::MenuID id) {
     static const char* const names[] = {"Main",   "PackSelect", "LevelSelect", "Gameplay",
-                                        "EndWon", "Pause",      "EndLost"};
+                                        "EndWon", "Pause",      "EndLost",     "Settings"};
     const auto index = static_cast<std::size_t>(id);
     return index < std::size(names) ? names[index] : "?";
 }
@@ -155,6 +158,34 @@ json Focus(const Scene& scene, Vector2Int screen) {
     return nullptr;
 }
 
+// The text of the current menu's title, as the player reads it now.
+json MenuTitle(const MenuController& navigation) {
+    const auto id = static_cast<std::size_t>(navigation.CurrentMenu());
+    std::vector<const SceneObject*> open;
+    if (const SceneObject* menu = navigation.m_Menus.at(id).reference.Get())
+        open.push_back(menu);
+    while (!open.empty()) {
+        const SceneObject* o = open.back();
+        open.pop_back();
+        if (const auto* text = o->GetComponent<Text>(); text && o->Name() == "Title")
+            return text->text;
+        for (const auto& child : o->Children())
+            open.push_back(child.get());
+    }
+    return nullptr;
+}
+
+// The settings as the game holds them now.
+json Settings(const Scene& scene) {
+    auto* motion = scene.FindFirst<ReducedMotion>();
+    auto* board = scene.FindFirst<PipesController>();
+    return {{"music", AudioController::MusicOn() && AudioController::Volume() > 0},
+            {"effects", AudioController::EffectsOn() && AudioController::Volume() > 0},
+            {"language", GameSettings::Language()},
+            {"reducedMotion", motion != nullptr && motion->Reduced()},
+            {"showConnected", board != nullptr && board->m_showConnected}};
+}
+
 } // namespace
 
 std::optional<Vector2> CellScreenPoint(Engine& engine, int row, int column) {
@@ -190,6 +221,7 @@ std::string StateJson(Engine& engine) {
     json state;
     auto* navigation = scene.FindFirst<MenuController>();
     state["menu"] = navigation ? json(MenuName(navigation->CurrentMenu())) : json(nullptr);
+    state["title"] = navigation ? MenuTitle(*navigation) : json(nullptr);
     state["timeScale"] = engine.GetTime().TimeScale();
     state["volume"] = AudioController::Volume();
     auto* language = scene.FindFirst<Localization::LanguageManager>();
@@ -216,6 +248,7 @@ std::string StateJson(Engine& engine) {
     state["packs"] = PackEntries(scene);
     state["popups"] = ShownPopups(scene);
     state["buttons"] = PressableButtons(engine);
+    state["settings"] = Settings(scene);
     state["focus"] = Focus(scene, engine.GetVideo().ScreenSize());
     return state.dump();
 }

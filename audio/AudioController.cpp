@@ -33,7 +33,7 @@ platform::AudioChannel* AudioController::Source(int sourceID) const {
 }
 
 float AudioController::FadeInTarget(int sourceID) const {
-    const float full = m_initVolumes.at(static_cast<std::size_t>(sourceID));
+    const float full = m_initVolumes.at(static_cast<std::size_t>(sourceID)) * Audible(sourceID);
     return m_volumeSet ? full * m_volume : full;
 }
 
@@ -50,14 +50,49 @@ void AudioController::SetVolume(float volume) {
     self->m_volumeSet = true;
     for (std::size_t i = 0; i < self->m_audioSources.size(); ++i) {
         if (auto* source = self->m_audioSources[i].Get())
-            source->SetVolume(self->m_initVolumes.at(i) * volume);
+            source->SetVolume(self->m_initVolumes.at(i) * volume * self->Audible(int(i)));
     }
 }
 
 void AudioController::PlaySFX(int id) {
     if (AudioController* self = Instance())
-        if (auto* source = self->Source(id))
+        if (auto* source = self->Source(id); source && self->Audible(id) > 0)
             source->Play();
+}
+
+void AudioController::SetMuted(int sourceID, bool muted) {
+    if (sourceID >= static_cast<int>(m_muted.size()))
+        return;
+    m_muted.at(std::size_t(sourceID)) = muted;
+    auto* source = Source(sourceID);
+    if (source == nullptr)
+        return;
+    // The music comes back at once; the wind waits for the next level to fade it in.
+    if (muted)
+        source->SetVolume(0);
+    else if (sourceID == BACKGROUND)
+        source->SetVolume(FadeInTarget(sourceID));
+}
+
+void AudioController::SetMusicOn(bool on) {
+    if (AudioController* self = Instance())
+        self->SetMuted(BACKGROUND, !on);
+}
+
+void AudioController::SetEffectsOn(bool on) {
+    if (AudioController* self = Instance())
+        for (int id : {UI_BUTTON, POP, AMBIENT})
+            self->SetMuted(id, !on);
+}
+
+bool AudioController::MusicOn() {
+    AudioController* self = Instance();
+    return self == nullptr || self->Audible(BACKGROUND) > 0;
+}
+
+bool AudioController::EffectsOn() {
+    AudioController* self = Instance();
+    return self == nullptr || self->Audible(UI_BUTTON) > 0;
 }
 
 void AudioController::StopBackgroundSource() {

@@ -31,6 +31,13 @@ public:
     static void StopAmbientSource();
     static void StartAmbientSource();
     static void SetSourceClip(int sourceID, std::string clip);
+    // The settings' two switches under the global volume: the music (the music loop) and the
+    // sound effects (clicks, pops and the desert wind). A muted channel plays nothing
+    // audible, and fades into it rise to nothing.
+    static void SetMusicOn(bool on);
+    static void SetEffectsOn(bool on);
+    static bool MusicOn();
+    static bool EffectsOn();
     // Not scaled by the global volume.
     static void SetSourceVolume(int sourceID, float volume);
 
@@ -59,4 +66,7 @@ private:
     // does a fade-in.
     bool m_volumeSet = false;
     std::array<bool, 4> m_startingSources{};
+    std::array<bool, 4> m_muted{};
+    void SetMuted(int sourceID, bool muted);
+    float Audible(int sourceID) const { return m_muted.at(std::size_t(sourceID)) ? 0.0f : 1.0f; }
 };

@@ -7,7 +7,17 @@
 
 void AudioToggle::Start() {
     m_image.Reset(GetComponentInChildren<platform::Image>());
-    Set(IsOn());
+    ShowState();
+    SoundSettings::Apply(m_maxVolume);
+}
+
+void AudioToggle::OnEnable() {
+    ShowState();
+}
+
+void AudioToggle::ShowState() {
+    if (m_image)
+        m_image->sprite = IsOn() ? m_spriteOn : m_spriteOff;
 }
 
 bool AudioToggle::IsOn() const {
@@ -19,10 +29,8 @@ void AudioToggle::SetIsOn(bool on) {
 }
 
 void AudioToggle::Set(bool state) {
-    if (m_image)
-        m_image->sprite = state ? m_spriteOn : m_spriteOff;
-    AudioController::SetVolume(state ? m_maxVolume : 0.0f);
-    SetIsOn(state);
+    SoundSettings::Set(state, state, m_maxVolume);
+    ShowState();
 }
 
 void AudioToggle::Toggle() {

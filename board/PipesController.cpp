@@ -91,6 +91,7 @@ void PipesController::Play(const std::vector<std::string>& elements,
     if (m_water)
         m_water->Owner().SetActive(false);
     m_inputEnabled = true;
+    TintConnected();
 }
 
 void PipesController::Populate(const std::vector<std::string>& sections,
@@ -175,6 +176,7 @@ void PipesController::Rotate(Vector2Int index) {
 }
 
 void PipesController::PipeRotationCompleted(Pipe&) {
+    TintConnected();
     if (CheckAllCorrect()) {
         m_pipesConnected = true;
         OnPipesConnected.Invoke();
@@ -187,13 +189,41 @@ void PipesController::PipeRotationCompleted(Pipe&) {
 // ---------------------------------------------------------------------------------------------
 // The path walk
 
-bool PipesController::CheckAllCorrect() const {
-    const auto result = PipeRules::Walk(
+PipeRules::WalkResult PipesController::WalkPath() const {
+    return PipeRules::Walk(
         [this](Vector2Int index) -> const Connections* {
             const auto pipe = GetPipe(index);
             return pipe ? &pipe->connections : nullptr;
         },
         m_startIndex, m_endIndex);
+}
+
+std::vector<Vector2Int> PipesController::ConnectedCells() const {
+    return WalkPath().path;
+}
+
+void PipesController::SetShowConnected(bool show) {
+    m_showConnected = show;
+    TintConnected();
+}
+
+void PipesController::TintConnected() {
+    std::set<std::pair<int, int>> connected;
+    if (m_showConnected)
+        for (const Vector2Int cell : ConnectedCells())
+            connected.insert({cell.x, cell.y});
+    for (const auto& pipe : m_activePipes) {
+        SpriteRenderer* renderer =
+            pipe && pipe->transform ? pipe->transform->GetComponent<SpriteRenderer>() : nullptr;
+        if (renderer != nullptr)
+            renderer->SetColor(connected.count({pipe->index.x, pipe->index.y}) > 0
+                                   ? m_connectedTint
+                                   : Color{1, 1, 1, 1});
+    }
+}
+
+bool PipesController::CheckAllCorrect() const {
+    const auto result = WalkPath();
     if (result.end == PipeRules::WalkEnd::DeadEnd) {
         if (const auto pipe = GetPipe(result.at))
             LogNoConnection(*pipe);

@@ -82,6 +82,14 @@ public:
     float m_handleTurnRotation = 720;
     float m_handleTurnSpeed = 1;
 
+    // The connected-pipes assist: after every turn the pieces that the water walk reaches from
+    // the tap are tinted, so the player sees how far the path runs. It changes no rule.
+    bool m_showConnected = false;
+    platform::Color m_connectedTint{0.55f, 0.85f, 1.0f, 1};
+    void SetShowConnected(bool show);
+    // The cells the water walk reaches from the start cell, in path order.
+    std::vector<platform::Vector2Int> ConnectedCells() const;
+
     PipesEvent OnPipesConnected;
     PipesEvent OnRotate;
     PipesEvent OnRotateComplete;
@@ -113,6 +121,8 @@ public:
 
 private:
     static PipesController* Instance();
+    PipeRules::WalkResult WalkPath() const;
+    void TintConnected();
 
     void Populate(const std::vector<std::string>& sections,
                   const std::vector<std::string>& rotations);

@@ -87,7 +87,7 @@ void GameController::GameOver(GameOverReason reason) {
 }
 
 Task GameController::EndGame(GameOverReason reason) {
-    co_await WaitSeconds{END_GAME_DELAY};
+    co_await WaitSeconds{m_endGameDelay};
     GameplayController& gameplay = *m_gameplayController;
     if (reason == GameOverReason::Won) {
         m_menuController->SetMenu(MenuID::EndWon, true, false);
@@ -218,6 +218,14 @@ void GameController::QuitLevel() {
     ToMainMenu();
 }
 
+void GameController::OpenSettings() {
+    m_menuController->SetMenu(MenuID::Settings, true, false);
+}
+
+void GameController::CloseSettings() {
+    m_menuController->Back();
+}
+
 void GameController::StopTime() {
     SetTimeScale(0);
 }
@@ -251,9 +259,11 @@ void GameController::Back() {
         navigation.SetMenu(*above, true, false);
 }
 
+// The settings screen keeps what was behind it: the paused board from the pause menu, nothing
+// from the main menu, which had hidden it already.
 bool GameController::ShowsTheBoard(MenuID id) {
     return id == MenuID::Gameplay || id == MenuID::Pause || id == MenuID::EndWon ||
-           id == MenuID::EndLost;
+           id == MenuID::EndLost || id == MenuID::Settings;
 }
 
 void GameController::AmbientFollowsTheMenu(MenuID id, bool entered) {
@@ -269,6 +279,8 @@ void GameController::HandleMenuSwitch(MenuID id) {
     AmbientFollowsTheMenu(id, true);
     if (id == MenuID::Gameplay)
         SetTimeScale(1);
+    else if (id == MenuID::Settings)
+        SetTimeScale(0);
     // The menus see through to the desert; the last board and its cactus are not theirs.
     if (!ShowsTheBoard(id))
         m_gameplayController->Hide();
@@ -302,6 +314,9 @@ void GameController::HandleBack(MenuID id) {
     case MenuID::EndLost:
         ToLevelsOfCurrentPack();
         break;
+    case MenuID::Settings:
+        CloseSettings();
+        break;
     case MenuID::Main:
         break; // leaving the game is the window's business, never a stray key's
     }
@@ -329,6 +344,10 @@ void GameController::PopupCreated() {
 
 void GameController::PopupDestroyed() {
     if (const PopupFactory* factory = m_popupFactory.Get(); factory && factory->popupActive())
+        return;
+    // A question asked on the pause or settings screen leaves the game paused behind it.
+    const MenuID menu = m_menuController->CurrentMenu();
+    if (menu == MenuID::Pause || menu == MenuID::Settings)
         return;
     SetTimeScale(1);
 }

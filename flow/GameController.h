@@ -18,6 +18,8 @@ public:
     using MenuID = MenuController::MenuID;
 
     static constexpr float END_GAME_DELAY = 1.0f; // seconds of game time
+    // The wait before the result screen; reduced motion shortens it.
+    float m_endGameDelay = END_GAME_DELAY;
     static constexpr const char* END_GAME_TASK = "EndGame";
 
     // Set in the scene.
@@ -54,6 +56,10 @@ public:
     void Pause();
     void Resume();
     void QuitLevel();
+    // The settings screen, from the main menu or the pause menu, and back to where it was
+    // opened. The game stays paused while it shows.
+    void OpenSettings();
+    void CloseSettings();
     void StopTime();
     void ResumeTime();
     // The back arrow of the menus: up to the menu above the current one, whichever way the

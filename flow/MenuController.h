@@ -19,9 +19,10 @@ public:
         Gameplay = 3,
         EndWon = 4,
         Pause = 5,
-        EndLost = 6
+        EndLost = 6,
+        Settings = 7
     };
-    static constexpr int MENU_COUNT = 7;
+    static constexpr int MENU_COUNT = 8;
 
     struct MenuInfo {
         platform::Ref<platform::SceneObject> reference;

@@ -6,6 +6,7 @@
 #include "flow/MenuController.h"
 #include "flow/MenuFocus.h"
 #include "flow/PackButton.h"
+#include "flow/SettingsController.h"
 #include "levels/SaveProblemWatch.h"
 #include "localization/LanguageManager.h"
 #include "platform/AudioChannel.h"
@@ -80,6 +81,15 @@ void BuildPopups(Scene& scene, const Menus& menus) {
             PopupType::Message, Localization::LanguageManager::GetShown("save_problem_title"),
             Localization::LanguageManager::GetShown("save_problem_message")));
     });
+    SettingsController& settings = *menus.settings;
+    menus.resetButton->onClick.Subscribe(factory, [&factory, &settings] {
+        using Localization::LanguageManager;
+        PopupInfo question(PopupType::Message, LanguageManager::Get("reset_progress_title"),
+                           LanguageManager::Get("reset_progress_message"));
+        question.onPositiveAction.Subscribe(settings, [&settings] { settings.ResetProgress(); });
+        question.positiveButtonText = LanguageManager::Get("reset_progress_confirm");
+        factory.CreatePopup(std::move(question));
+    });
     menus.helpButton->onClick.Subscribe(factory, [&factory] {
         factory.CreatePopup(PopupInfo(PopupType::MessageTutorial,
                                       Localization::LanguageManager::GetShown("tutorial_title"),
@@ -116,7 +126,8 @@ void BuildKeyboardFocus(Scene& scene, const World& world) {
     SceneObject& canvas = UiKit::MakeCanvas(scene, "FocusCanvas", 20000);
     auto& focus = canvas.AddComponent<MenuFocus>();
     focus.m_board.Reset(world.cursor);
-    focus.m_firstChoices = {"NextButton", "RetryButton", "ResumeButton", "OkButton"};
+    focus.m_firstChoices = {"NextButton", "RetryButton",    "ResumeButton",
+                            "OkButton",   "ContinueButton", "PlayButton"};
     RectTransform& ring = UiKit::Widget(canvas, "FocusRing", {});
     UiKit::Frame(ring.Owner(), "Outer", 12, {0.24f, 0.16f, 0.10f, 1});
     UiKit::Frame(ring.Owner(), "Inner", 7, {1.0f, 0.82f, 0.25f, 1});

@@ -10,7 +10,9 @@
 #include "flow/MenuController.h"
 #include "flow/MovesLeftDisplay.h"
 #include "flow/PackButton.h"
+#include "flow/ReducedMotion.h"
 #include "flow/ScoreCountUp.h"
+#include "flow/SettingsController.h"
 #include "flow/UILevel.h"
 #include "flow/UIStarGroupAnimated.h"
 #include "localization/MirroredLayout.h"
@@ -143,6 +145,10 @@ private:
     EndScreen& ResultMenu(MenuID id, const std::string& name, const std::string& titleKey,
                           bool won);
     void PauseMenu();
+    void SettingsMenu();
+    void SettingsControllers(EndScreen& won, EndScreen& lost);
+    Text& SettingRow(SceneObject& panel, const std::string& name, const std::string& key, float y,
+                     void (SettingsController::*action)());
 
     Scene& m_scene;
     const World& m_world;
@@ -187,6 +193,8 @@ void Builder::MainMenu() {
     m_menus.privacyButton =
         &UiKit::TextButton(menu, "PrivacyButton", {BOTTOM_LEFT, {200, 70}, {340, 84}},
                            Art("button_primary"), "privacy_policy", 28);
+    OnClick(Round(menu, "SettingsButton", {BOTTOM_RIGHT, {-100, 400}, ROUND}, "icon_settings"),
+            [&game] { game.OpenSettings(); });
 }
 
 // A scrolling grid: a viewport that catches drags and clips, and the content that a grid
@@ -349,6 +357,66 @@ void Builder::PauseMenu() {
     Restart(Wide(panel, "RestartButton", {TOP, {0, -348}, {420, 110}}, "restart"));
     OnClick(Wide(panel, "QuitButton", {TOP, {0, -468}, {420, 110}}, "main_menu"),
             [&game] { game.QuitLevel(); });
+    OnClick(Round(panel, "SettingsButton", {TOP_RIGHT, {-80, -80}, {100, 100}}, "icon_settings"),
+            [&game] { game.OpenSettings(); });
+}
+
+// One choice of the settings screen: its name, and a button that shows the choice and
+// changes it.
+Text& Builder::SettingRow(SceneObject& panel, const std::string& name, const std::string& key,
+                          float y, void (SettingsController::*action)()) {
+    SceneObject& row = UiKit::Widget(panel, name + "Row", {TOP, {0, y}, {860, 84}}).Owner();
+    UiKit::Label(row, "Caption", {{0, 0.5f}, {250, 0}, {480, 84}}, key, 34).horizontal =
+        Text::Align::Start;
+    Button& button = UiKit::IconButton(row, name + "Button", {{1, 0.5f}, {-170, 0}, {320, 80}},
+                                       Art("button_primary"));
+    Text& state =
+        UiKit::ValueLabel(button.Owner(), "State", {CENTRE, {0, 4}, {300, 80}}, 34, UiKit::PAPER);
+    SettingsController& settings = *m_menus.settings;
+    OnClick(button, [&settings, action] { (settings.*action)(); });
+    return state;
+}
+
+void Builder::SettingsMenu() {
+    SceneObject& menu = Menu(MenuID::Settings, "SettingsMenu", false);
+    SceneObject& panel = Panel(menu, {1000, 860});
+    UiKit::Title(panel, "Title", {TOP, {0, -90}, {700, 90}}, "settings", 56);
+    GameController& game = *m_menus.game;
+    OnClick(
+        Directional(Round(panel, "BackButton", {TOP_LEFT, {115, -105}, {100, 100}}, "icon_back")),
+        [&game] { game.CloseSettings(); });
+    SettingsController& settings = *m_menus.settings;
+    settings.m_musicState.Reset(
+        &SettingRow(panel, "Music", "setting_music", -200, &SettingsController::ToggleMusic));
+    settings.m_effectsState.Reset(
+        &SettingRow(panel, "Effects", "setting_effects", -295, &SettingsController::ToggleEffects));
+    settings.m_languageState.Reset(&SettingRow(panel, "Language", "setting_language", -390,
+                                               &SettingsController::NextLanguage));
+    settings.m_motionState.Reset(&SettingRow(panel, "Motion", "setting_reduced_motion", -485,
+                                             &SettingsController::ToggleReducedMotion));
+    settings.m_connectedState.Reset(&SettingRow(panel, "Connected", "setting_show_connected", -580,
+                                                &SettingsController::ToggleShowConnected));
+    m_menus.resetButton =
+        &Wide(panel, "ResetButton", {TOP, {0, -720}, {460, 100}}, "reset_progress");
+}
+
+// The settings apply to the board, the cactus, the spray, the end wait and the result screens'
+// count-ups; they are set before the menus are built, so that the rows can reach them.
+void Builder::SettingsControllers(EndScreen& won, EndScreen& lost) {
+    SettingsController& settings = *m_menus.settings;
+    auto& motion = m_menus.settings->Owner().AddComponent<ReducedMotion>();
+    motion.m_board.Reset(m_world.board);
+    motion.m_cactus.Reset(m_world.cactus);
+    motion.m_spray.Reset(m_world.board->m_water.Get());
+    motion.m_game.Reset(m_menus.game);
+    for (EndScreen* screen : {&won, &lost}) {
+        motion.m_countUps.push_back(screen->m_scoreDisplay);
+        motion.m_countUps.push_back(screen->m_totalScore);
+        motion.m_starGroups.push_back(screen->m_scoreStars);
+    }
+    settings.m_motion.Reset(&motion);
+    settings.m_board.Reset(m_world.board);
+    settings.m_levels.Reset(m_world.levels);
 }
 
 Menus Builder::Build() {
@@ -357,6 +425,7 @@ Menus Builder::Build() {
     SceneObject& controllers = m_scene.CreateObject("GameController");
     m_menus.navigation = &controllers.AddComponent<MenuController>();
     m_menus.game = &controllers.AddComponent<GameController>();
+    m_menus.settings = &controllers.AddComponent<SettingsController>();
 
     // The backdrop softens the desert behind the menus that are not about the board.
     Image& backdrop =
@@ -371,6 +440,8 @@ Menus Builder::Build() {
     EndScreen& won = ResultMenu(MenuID::EndWon, "WonMenu", "level_won", true);
     PauseMenu();
     EndScreen& lost = ResultMenu(MenuID::EndLost, "LostMenu", "level_lost", false);
+    SettingsMenu();
+    SettingsControllers(won, lost);
 
     GameController& game = *m_menus.game;
     game.m_menuController.Reset(m_menus.navigation);

@@ -8,6 +8,7 @@ class GameController;
 class MenuController;
 class LevelSelect;
 class PackButton;
+class SettingsController;
 namespace platform {
 class Button;
 }
@@ -22,6 +23,8 @@ struct Menus {
     std::vector<PackButton*> packButtons;
     platform::Button* privacyButton = nullptr; // opens the privacy policy (wired with the services)
     platform::Button* helpButton = nullptr;    // shows how to play (wired with the popups)
+    SettingsController* settings = nullptr;
+    platform::Button* resetButton = nullptr; // asks before it resets (wired with the popups)
 };
 
 namespace MenusBuilder {

@@ -1,6 +1,7 @@
 #include "AudioFixture.h"
 
 #include "audio/AudioToggle.h"
+#include "audio/SoundSettings.h"
 #include "audio/UIButtonSFX.h"
 #include "levels/SaveManager.h"
 #include "platform/PreferenceStore.h"
@@ -60,6 +61,35 @@ TEST_F(AudioToggleTest, ToggleSilencesEverythingAndBackRestoresEachChannel) {
     EXPECT_EQ(SaveManager::LoadInt(AudioToggle::m_saveKey), 0);
     for (int id = 0; id < 4; ++id)
         EXPECT_FLOAT_EQ(VolumeOf(id), SCENE_VOLUMES[id] * 0.8f);
+}
+
+// The settings' two switches under the toggle: each silences its own channels, and the toggle
+// that means both brings both back.
+TEST_F(AudioToggleTest, MusicAndEffectsSwitchApartAndTheToggleMeansBoth) {
+    AudioToggle& toggle = MakeToggle(1.0f);
+    SoundSettings::Set(false, true);
+    EXPECT_FLOAT_EQ(VolumeOf(AudioController::BACKGROUND), 0);
+    EXPECT_FLOAT_EQ(VolumeOf(AudioController::POP), SCENE_VOLUMES[AudioController::POP]);
+    EXPECT_TRUE(toggle.IsOn());
+    AudioController::PlaySFX(AudioController::POP);
+    EXPECT_TRUE(Playing(AudioController::POP));
+
+    SoundSettings::Set(true, false);
+    EXPECT_FLOAT_EQ(VolumeOf(AudioController::BACKGROUND),
+                    SCENE_VOLUMES[AudioController::BACKGROUND]);
+    channels[AudioController::UI_BUTTON]->Stop();
+    AudioController::PlaySFX(AudioController::UI_BUTTON);
+    EXPECT_FALSE(Playing(AudioController::UI_BUTTON));
+    EXPECT_FLOAT_EQ(VolumeOf(AudioController::AMBIENT), 0);
+
+    // Both off is the toggle's off; its on brings both back.
+    SoundSettings::Set(false, false);
+    EXPECT_FALSE(toggle.IsOn());
+    toggle.Toggle();
+    EXPECT_TRUE(SoundSettings::MusicOn());
+    EXPECT_TRUE(SoundSettings::EffectsOn());
+    for (int id : {AudioController::UI_BUTTON, AudioController::POP, AudioController::BACKGROUND})
+        EXPECT_FLOAT_EQ(VolumeOf(id), SCENE_VOLUMES[id]) << id;
 }
 
 // The next run reads the choice back from the same data folder.

@@ -386,3 +386,27 @@ TEST_F(CompletionSequence, TimeScaleZeroHoldsTheSequence) {
 }
 
 } // namespace
+
+// The connected-pipes assist tints what the water walk reaches from the tap and nothing past
+// the first gap, follows every turn, and leaves the pieces plain when it is off.
+TEST_F(PipesBoard, TheConnectedPipesAssistTintsThePathAsFarAsItRuns) {
+    // The upright straight at (4, 3) breaks the bottom row: the walk reaches (1, 0) to (4, 2).
+    Play(ONE_TAP_ELEMENTS, {"00000000", "00000000", "00000000", "00000000", "01101111"});
+    const auto tinted = [this](Vector2Int cell) {
+        const Color c =
+            rig.board->GetPipe(cell)->transform->GetComponent<SpriteRenderer>()->GetColor();
+        return c.r < 0.99f;
+    };
+    EXPECT_FALSE(tinted({1, 0}));
+    rig.board->SetShowConnected(true);
+    for (Vector2Int cell : {Vector2Int{1, 0}, Vector2Int{4, 0}, Vector2Int{4, 2}})
+        EXPECT_TRUE(tinted(cell)) << cell.x << "," << cell.y;
+    for (Vector2Int cell : {Vector2Int{4, 3}, Vector2Int{4, 4}, Vector2Int{4, 7}})
+        EXPECT_FALSE(tinted(cell)) << cell.x << "," << cell.y;
+
+    rig.TapAndSettle({4, 3});
+    EXPECT_TRUE(tinted({4, 3}));
+    EXPECT_TRUE(tinted({4, 7}));
+    rig.board->SetShowConnected(false);
+    EXPECT_FALSE(tinted({4, 0}));
+}

@@ -130,3 +130,102 @@ TEST(Controls, TheKeyboardFollowsTheMirroredLayoutInArabic) {
     EXPECT_EQ(s[6]["menu"], "LevelSelect");
     EXPECT_EQ(s[6]["focus"], "LevelEntry 6");
 }
+
+TEST(Controls, SettingsAreStoredAtOnceKeptForTheNextRunAndTheLanguageChangesTheTexts) {
+    const auto data = FreshFolder("settings");
+    const auto run = Play("settings_change.txt", data);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 4u) << run.log;
+    const auto& s = run.states;
+    EXPECT_EQ(s[0]["menu"], "Settings");
+    EXPECT_EQ(s[0]["timeScale"], 0.0);
+    EXPECT_EQ(s[0]["settings"], json::parse(R"({"music":true,"effects":true,"language":"device",
+                                                "reducedMotion":false,"showConnected":false})"));
+    EXPECT_EQ(s[1]["settings"], json::parse(R"({"music":false,"effects":true,"language":"English",
+                                                "reducedMotion":true,"showConnected":true})"));
+    // German at once: the file, and the title on the screen.
+    EXPECT_EQ(s[1]["title"], "Settings");
+    EXPECT_EQ(s[2]["languageFile"], "_de");
+    EXPECT_EQ(s[2]["title"], "Einstellungen");
+    EXPECT_EQ(s[3]["menu"], "Main");
+
+    const auto again = Play("settings_kept.txt", data);
+    ASSERT_EQ(again.states.size(), 1u) << again.log;
+    EXPECT_EQ(again.states[0]["settings"], s[2]["settings"]);
+    EXPECT_EQ(again.states[0]["languageFile"], "_de");
+}
+
+TEST(Controls, ResetProgressAsksFirstThenLocksTheLevelsAgain) {
+    const auto run = Play("reset_progress.txt", FreshFolder("reset"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 3u) << run.log;
+    const auto& s = run.states;
+    ASSERT_EQ(s[0]["popups"].size(), 1u);
+    EXPECT_EQ(s[0]["popups"][0]["title"], "Reset progress?");
+    EXPECT_EQ(s[1]["popups"], json::array());
+    EXPECT_TRUE(run.Logged("info: Progress reset"));
+    EXPECT_EQ(s[2]["levels"][0], json::parse(R"({"number":1,"locked":false,"stars":0})"));
+    EXPECT_EQ(s[2]["levels"][1]["locked"], true);
+}
+
+TEST(Controls, TheSettingsFromThePauseMenuKeepTheGamePausedAndBackLeadsToThePause) {
+    const auto run = Play("settings_from_pause.txt", FreshFolder("settings-pause"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 3u) << run.log;
+    const auto& s = run.states;
+    EXPECT_EQ(s[0]["menu"], "Settings");
+    EXPECT_EQ(s[0]["timeScale"], 0.0);
+    // The question closed unanswered, by the back key: still the settings, still paused.
+    EXPECT_EQ(s[1]["menu"], "Settings");
+    EXPECT_EQ(s[1]["popups"], json::array());
+    EXPECT_EQ(s[1]["timeScale"], 0.0);
+    EXPECT_EQ(s[2]["menu"], "Pause");
+    EXPECT_EQ(s[2]["timeScale"], 0.0);
+    EXPECT_EQ(s[2]["movesLeft"], 8);
+}
+
+namespace {
+
+// The first level solved, then a state line every tenth of a second until the result shows;
+// with reduced motion switched on first when asked.
+std::string TimedWinScript(const e2e::fs::path& folder, bool reduced) {
+    const auto file = folder / (reduced ? "timed_reduced.txt" : "timed.txt");
+    std::ofstream out(file);
+    out << "frames 3\n";
+    if (reduced)
+        out << "press SettingsButton\nframes 2\npress MotionButton\nkey Escape\nframes 2\n";
+    out << "press PlayButton\nframes 2\npress PackButton0\nframes 2\npress LevelEntry 1\n"
+           "wait 1\ncell 1 0\nwait 0.4\ncell 4 2\n";
+    for (int i = 0; i < 120; ++i)
+        out << "wait 0.1\nstate\n";
+    return file.string();
+}
+
+// Tenths of a second from the solving turn to the won screen.
+int TenthsToTheWonScreen(const e2e::RunResult& run) {
+    for (std::size_t i = 0; i < run.states.size(); ++i)
+        if (run.states[i]["menu"] == "EndWon")
+            return static_cast<int>(i) + 1;
+    return -1;
+}
+
+} // namespace
+
+TEST(Controls, ReducedMotionReachesTheSameResultAtLeastThreeTimesSooner) {
+    const auto folder = FreshFolder("motion");
+    e2e::fs::create_directories(folder / "normal");
+    e2e::fs::create_directories(folder / "reduced");
+    const auto normal = Play(TimedWinScript(folder, false), folder / "normal");
+    const auto reduced = Play(TimedWinScript(folder, true), folder / "reduced");
+    ASSERT_EQ(normal.exitCode, 0) << normal.log;
+    ASSERT_EQ(reduced.exitCode, 0) << reduced.log;
+    const int slow = TenthsToTheWonScreen(normal);
+    const int fast = TenthsToTheWonScreen(reduced);
+    ASSERT_GT(slow, 0);
+    ASSERT_GT(fast, 0);
+    EXPECT_GE(slow, 3 * fast) << slow << " against " << fast << " tenths";
+    const auto& last = normal.states.back();
+    EXPECT_EQ(reduced.states.back()["score"], last["score"]);
+    EXPECT_EQ(reduced.states.back()["stars"], last["stars"]);
+    EXPECT_EQ(reduced.states.back()["result"], last["result"]);
+}

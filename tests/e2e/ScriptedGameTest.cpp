@@ -60,7 +60,8 @@ TEST(ScriptedGame, WinsTheFirstLevelAndKeepsTheProgressForTheNextRun) {
     const auto& s = run.states;
 
     EXPECT_EQ(s[0]["menu"], "Main");
-    EXPECT_EQ(s[0]["buttons"], Names({"PlayButton", "SoundToggle", "HelpButton", "PrivacyButton"}));
+    EXPECT_EQ(s[0]["buttons"], Names({"PlayButton", "SoundToggle", "HelpButton", "PrivacyButton",
+                                      "SettingsButton"}));
     EXPECT_EQ(s[1]["menu"], "PackSelect");
     // Three packs open at start; each later one waits for the pack before it.
     EXPECT_EQ(s[1]["packs"], json::parse(R"([{"pack":0,"locked":false},{"pack":1,"locked":false},
@@ -144,7 +145,8 @@ TEST(ScriptedGame, PauseStopsTheClockAndResumeStartsIt) {
     const auto& s = run.states;
     EXPECT_EQ(s[0]["menu"], "Pause");
     EXPECT_EQ(s[0]["timeScale"], 0.0);
-    EXPECT_EQ(s[0]["buttons"], Names({"ResumeButton", "RestartButton", "QuitButton"}));
+    EXPECT_EQ(s[0]["buttons"],
+              Names({"ResumeButton", "RestartButton", "QuitButton", "SettingsButton"}));
     EXPECT_EQ(s[1]["timeScale"], 0.0);
     EXPECT_EQ(s[2]["menu"], "Gameplay");
     EXPECT_EQ(s[2]["timeScale"], 1.0);

@@ -154,7 +154,7 @@ protected:
         background = &s.CreateObject("Background", &canvas);
         menus->m_Background = background;
         const char* names[] = {"Main", "Pack Select", "Level Select", "Gameplay Menu",
-                               "Won",  "Pause",       "Lost"};
+                               "Won",  "Pause",       "Lost",         "Settings"};
         for (int i = 0; i < MenuController::MENU_COUNT; ++i) {
             SceneObject& menu = s.CreateObject(names[i], &canvas);
             menus->m_Menus[static_cast<std::size_t>(i)] = {menu, i <= 2};
