@@ -57,7 +57,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     app.add_option("--content", content, "Folder of the game's packaged content")
         ->check(CLI::ExistingDirectory);
     CLI::Option* dataDirOption = app.add_option(
-        "--data-dir", dataDir, "Folder for the saved progress (default: the per-user folder)");
+        "--data-dir", dataDir,
+        "Folder for the saved progress (default: the per-user folder; for a script or "
+        "--headless, a fresh temporary folder removed at exit)");
     app.add_option("--language", language,
                    "Device language as a tag, e.g. de, ja, ar (default: the system's)");
     app.add_option("--window", window, "Window size WIDTHxHEIGHT (default 1280x720)");

@@ -10,7 +10,7 @@ struct AppOptions {
     bool headless = false;
     std::filesystem::path script;
     std::filesystem::path content; // empty: the installed content, else the source tree's
-    std::filesystem::path dataDir; // empty: the platform's per-user folder
+    std::filesystem::path dataDir; // empty: the per-user folder, or a scratch one (main.cpp)
     std::string language;          // empty: the device's
     platform::Vector2Int window{1280, 720};
     bool fullscreen = false;

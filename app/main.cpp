@@ -1,6 +1,7 @@
 // saguaro: the game. Chooses the backend, sets up the facilities and runs the frame loop, or a
 // script of input on a fixed frame time.
 #include "app/AppOptions.h"
+#include "app/ScratchDataFolder.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/Startup.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
@@ -20,6 +22,12 @@ int main(int argc, char** argv) {
         return *exitCode;
 
     try {
+        // Made before the engine, so that it goes after the preference store has closed.
+        std::optional<ScratchDataFolder> scratch;
+        if (ScratchDataFolder::NeededFor(options)) {
+            scratch.emplace();
+            options.dataDir = scratch->Path();
+        }
         platform::Engine engine;
         std::unique_ptr<platform::Backend> backend = CreateBackend(options, engine);
         GameScene::Register(engine);

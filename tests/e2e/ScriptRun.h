@@ -64,27 +64,10 @@ inline std::string Quote(const std::string& s) {
 
 enum class Backend { Headless, SdlOffscreen };
 
-// `script` is a file under tests/e2e/scripts (or an absolute path); `dataDir` keeps progress
-// between runs, and the run happens inside it so that a script's screenshots land there. The SDL
-// backend runs on its offscreen driver, with no display and no sound card.
-inline RunResult Play(const std::string& script, const fs::path& dataDir,
-                      const std::string& extraArguments = "--ads off",
-                      Backend backend = Backend::Headless) {
-    const fs::path logFile = dataDir / "run.log";
-    const std::string launch =
-        backend == Backend::Headless
-            ? Quote(SAGUARO_BINARY) + " --headless"
-            // The software OpenGL driver and fontconfig keep allocations to the end, which
-            // the sanitizer build's leak checker would report as ours.
-            : "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
-              "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " +
-                  Quote(SAGUARO_BINARY);
-    const std::string command = "cd " + Quote(dataDir.string()) + " && " + launch + " --script " +
-                                Quote(fs::path(SAGUARO_SCRIPTS_DIR) / script) + " --data-dir " +
-                                Quote(dataDir.string()) + " " + extraArguments + " 2>" +
-                                Quote(logFile.string());
+// Runs a shell command whose stderr goes to `logFile`, and collects its `state` lines.
+inline RunResult RunShell(const std::string& command, const fs::path& logFile) {
     RunResult result;
-    FILE* pipe = ::popen(command.c_str(), "r");
+    FILE* pipe = ::popen((command + " 2>" + Quote(logFile.string())).c_str(), "r");
     if (pipe == nullptr)
         return result;
     std::string out;
@@ -100,6 +83,31 @@ inline RunResult Play(const std::string& script, const fs::path& dataDir,
     std::ifstream log(logFile);
     result.log.assign(std::istreambuf_iterator<char>(log), {});
     return result;
+}
+
+// The start of the command line that runs the game on a backend. The SDL backend runs on its
+// offscreen driver, with no display and no sound card.
+inline std::string Launch(Backend backend) {
+    return backend == Backend::Headless
+               ? Quote(SAGUARO_BINARY) + " --headless"
+               // The software OpenGL driver and fontconfig keep allocations to the end, which
+               // the sanitizer build's leak checker would report as ours.
+               : "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
+                 "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " +
+                     Quote(SAGUARO_BINARY);
+}
+
+// `script` is a file under tests/e2e/scripts (or an absolute path); `dataDir` keeps progress
+// between runs, and the run happens inside it so that a script's screenshots land there.
+inline RunResult Play(const std::string& script, const fs::path& dataDir,
+                      const std::string& extraArguments = "--ads off",
+                      Backend backend = Backend::Headless) {
+    const fs::path logFile = dataDir / "run.log";
+    const std::string launch = Launch(backend);
+    return RunShell("cd " + Quote(dataDir.string()) + " && " + launch + " --script " +
+                        Quote(fs::path(SAGUARO_SCRIPTS_DIR) / script) + " --data-dir " +
+                        Quote(dataDir.string()) + " " + extraArguments,
+                    logFile);
 }
 
 } // namespace e2e

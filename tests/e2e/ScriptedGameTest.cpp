@@ -52,6 +52,35 @@ TEST(ScriptedRun, WhereGivesThePointThatATapPresses) {
     EXPECT_EQ(tapped.states[0]["menu"], "PackSelect");
 }
 
+// Without --data-dir a scripted run keeps its progress in a folder of its own, gone when the
+// run ends: the player's progress folder under HOME is never made, and a headless run leaves
+// HOME as empty as it found it.
+TEST(ScriptedRun, WithoutADataFolderTheRunLeavesThePlayersProgressAlone) {
+    for (const auto backend : {e2e::Backend::Headless, e2e::Backend::SdlOffscreen}) {
+        const auto home = FreshFolder("home");
+        const auto temp = FreshFolder("tmp");
+        const auto logs = FreshFolder("log");
+        const auto run =
+            e2e::RunShell("cd " + e2e::Quote(logs / "") +
+                              " && env -u XDG_DATA_HOME HOME=" + e2e::Quote(home / "") +
+                              " XDG_CACHE_HOME=" + e2e::Quote(logs / "cache") +
+                              " TMPDIR=" + e2e::Quote(temp / "") + " " + e2e::Launch(backend) +
+                              " --ads off --script " +
+                              e2e::Quote(std::string(SAGUARO_SCRIPTS_DIR) + "/win_first_level.txt"),
+                          logs / "run.log");
+        const bool headless = backend == e2e::Backend::Headless;
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        ASSERT_EQ(run.states.size(), 8u) << run.log;
+        // The win is kept for the rest of the run.
+        EXPECT_EQ(run.states[7]["levels"][0], Entry(1, false, 3)) << headless;
+        EXPECT_FALSE(e2e::fs::exists(home / ".local/share/saguaro")) << headless;
+        if (headless) {
+            EXPECT_TRUE(e2e::fs::is_empty(home));
+        }
+        EXPECT_TRUE(e2e::fs::is_empty(temp)) << "the run's folder stays behind";
+    }
+}
+
 TEST(ScriptedGame, WinsTheFirstLevelAndKeepsTheProgressForTheNextRun) {
     const auto data = FreshFolder("win");
     const auto run = Play("win_first_level.txt", data);
