@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneSingleton.h"
 
 #include <algorithm>
 
@@ -21,11 +22,10 @@ void AudioController::Awake() {
 }
 
 AudioController* AudioController::Instance() {
-    if (!m_instance)
-        m_instance.Reset(platform::Engine::Current().GetScene().FindFirst<AudioController>());
-    if (!m_instance)
+    AudioController* instance = platform::CachedInScene(m_instance);
+    if (!instance)
         platform::Log::Warning("Missing AudioController");
-    return m_instance.Get();
+    return instance;
 }
 
 platform::AudioChannel* AudioController::Source(int sourceID) const {

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneSingleton.h"
 
 #include <cmath>
 #include <set>
@@ -31,15 +32,11 @@ int ReadDigit(char c) {
 // Class-wide look-ups
 
 PipesController* PipesController::Instance() {
-    if (!m_instance)
-        m_instance.Reset(Engine::Current().GetScene().FindFirst<PipesController>());
-    return m_instance.Get();
+    return CachedInScene(m_instance);
 }
 
 Corvane::Grid* PipesController::Grid() {
-    if (!m_grid)
-        m_grid.Reset(Engine::Current().GetScene().FindFirst<Corvane::Grid>());
-    return m_grid.Get();
+    return CachedInScene(m_grid);
 }
 
 // ---------------------------------------------------------------------------------------------

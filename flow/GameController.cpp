@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneSingleton.h"
 
 #include <string>
 
@@ -15,9 +16,7 @@ using namespace platform;
 Ref<GameController> GameController::m_instance;
 
 GameController* GameController::Instance() {
-    if (!m_instance)
-        m_instance.Reset(Engine::Current().GetScene().FindFirst<GameController>());
-    return m_instance.Get();
+    return CachedInScene(m_instance);
 }
 
 void GameController::Awake() {

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneSingleton.h"
 
 #include <cmath>
 
@@ -11,9 +12,7 @@ using namespace platform;
 Ref<GameplayController> GameplayController::m_instance;
 
 GameplayController* GameplayController::Instance() {
-    if (!m_instance)
-        m_instance.Reset(Engine::Current().GetScene().FindFirst<GameplayController>());
-    return m_instance.Get();
+    return CachedInScene(m_instance);
 }
 
 const Level* GameplayController::CurrentLevelReference() {

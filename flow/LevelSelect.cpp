@@ -2,13 +2,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneSingleton.h"
 
 using namespace platform;
 
 ::LevelController* LevelSelect::LevelController() {
-    if (!m_levelController)
-        m_levelController.Reset(Engine::Current().GetScene().FindFirst<::LevelController>());
-    return m_levelController.Get();
+    return CachedInScene(m_levelController);
 }
 
 UILevel& LevelSelect::Entry(std::size_t index) {

@@ -4,13 +4,12 @@
 #include "localization/LanguageManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneSingleton.h"
 
 using namespace platform;
 
 ::LevelController* NumberLabelDisplay::LevelController() {
-    if (!m_levelController)
-        m_levelController.Reset(Engine::Current().GetScene().FindFirst<::LevelController>());
-    return m_levelController.Get();
+    return CachedInScene(m_levelController);
 }
 
 Text* NumberLabelDisplay::Label() {

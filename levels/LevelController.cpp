@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneSingleton.h"
 
 #include <stdexcept>
 
@@ -10,30 +11,20 @@ using namespace platform;
 
 Ref<LevelController> LevelController::m_instance;
 
-namespace {
-
-template <class T> T* Cached(Ref<T>& cache) {
-    if (!cache)
-        cache.Reset(Engine::Current().GetScene().FindFirst<T>());
-    return cache.Get();
-}
-
-} // namespace
-
 LevelController* LevelController::Instance() {
-    return Cached(m_instance);
+    return CachedInScene(m_instance);
 }
 
 ::PipesController* LevelController::PipesController() {
-    return Cached(m_pipesController);
+    return CachedInScene(m_pipesController);
 }
 
 Corvane::GridInput* LevelController::GridInput() {
-    return Cached(m_gridInput);
+    return CachedInScene(m_gridInput);
 }
 
 CactusController* LevelController::Cactus() {
-    return Cached(m_cactus);
+    return CachedInScene(m_cactus);
 }
 
 void LevelController::Awake() {

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/SceneSingleton.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -25,12 +26,7 @@ platform::Ref<LanguageManager> g_instance;
 } // namespace
 
 LanguageManager* LanguageManager::Instance() {
-    if (LanguageManager* registered = g_instance.Get())
-        return registered;
-    if (!platform::Engine::HasCurrent())
-        return nullptr;
-    g_instance.Reset(platform::Engine::Current().GetScene().FindFirst<LanguageManager>());
-    return g_instance.Get();
+    return platform::CachedInScene(g_instance);
 }
 
 std::string LanguageManager::Get(const std::string& key) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneSingleton.h"
 #include "popups/PopupTemplates.h"
 
 #include <stdexcept>
@@ -14,13 +15,7 @@ PopupFactory::PopupFactory() {
 }
 
 PopupFactory* PopupFactory::instance() {
-    PopupFactory* cached = m_instance.Get();
-    if (cached && !cached->Owner().DestroyPending())
-        return cached;
-    PopupFactory* found = nullptr;
-    if (platform::Engine::HasCurrent())
-        found = platform::Engine::Current().GetScene().FindFirst<PopupFactory>();
-    m_instance.Reset(found);
+    PopupFactory* found = platform::CachedInScene(m_instance);
     if (!found)
         platform::Log::Error("Missing PopupFactory");
     return found;

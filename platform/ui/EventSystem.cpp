@@ -2,6 +2,7 @@
 #include "platform/Video.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneSingleton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -45,12 +46,7 @@ Vector2Int ScreenOf(const Engine& engine) {
 
 EventSystem* EventSystem::Current() {
     static Ref<EventSystem> cached;
-    if (auto* found = cached.Get(); found && !found->Owner().DestroyPending())
-        return found;
-    if (!Engine::HasCurrent())
-        return nullptr;
-    cached.Reset(Engine::Current().GetScene().FindFirst<EventSystem>());
-    return cached.Get();
+    return CachedInScene(cached);
 }
 
 std::vector<SceneObject*> EventSystem::RaycastAll(const Scene& scene, const Vector2& screenPoint,
