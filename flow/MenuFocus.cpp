@@ -34,8 +34,7 @@ bool Below(const SceneObject* object, const SceneObject& ancestor) {
 }
 
 Vector2Int ScreenOf(const Engine& engine) {
-    static const Canvas fallback;
-    return engine.HasVideo() ? engine.GetVideo().ScreenSize() : fallback.CurrentScreen();
+    return engine.HasVideo() ? engine.GetVideo().ScreenSize() : Canvas::Fallback().CurrentScreen();
 }
 
 Rect ScreenRect(const RectTransform& rect, Vector2Int screen) {

@@ -7,6 +7,11 @@
 
 namespace platform {
 
+const Canvas& Canvas::Fallback() {
+    static const Canvas fallback;
+    return fallback;
+}
+
 Vector2Int Canvas::CurrentScreen() const {
     if (Engine::HasCurrent() && Engine::Current().HasVideo())
         return Engine::Current().GetVideo().ScreenSize();

@@ -33,6 +33,10 @@ public:
 
     // The engine's screen size, or the reference resolution when no video facility is set.
     Vector2Int CurrentScreen() const;
+
+    // The one canvas that stands in where there is none (an object outside every canvas, no
+    // screen yet): the default reference resolution.
+    static const Canvas& Fallback();
 };
 
 } // namespace platform

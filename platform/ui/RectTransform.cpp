@@ -26,9 +26,8 @@ Rect RectTransform::GetRect(Vector2Int screen) const {
 }
 
 Rect RectTransform::GetRect() const {
-    static const Canvas fallback;
     const Canvas* canvas = GetCanvas();
-    return GetRect((canvas ? canvas : &fallback)->CurrentScreen());
+    return GetRect((canvas ? *canvas : Canvas::Fallback()).CurrentScreen());
 }
 
 } // namespace platform

@@ -65,8 +65,7 @@ Placement ResolveFrom(const SceneObject& object, Vector2Int screen) {
     if (const auto* canvas = object.GetComponent<Canvas>())
         return CanvasRoot(*canvas, screen);
     if (!object.Parent()) {
-        static const Canvas fallback;
-        return Child(CanvasRoot(fallback, screen), object);
+        return Child(CanvasRoot(Canvas::Fallback(), screen), object);
     }
     return Child(ResolveFrom(*object.Parent(), screen), object);
 }
