@@ -62,7 +62,7 @@ void BuildAudio(Scene& scene) {
 }
 
 // Popups sit above the menus; they stop the game's clock while they are up.
-void BuildPopups(Scene& scene, const Menus& menus) {
+PopupFactory& BuildPopups(Scene& scene, const Menus& menus) {
     PopupFactory& factory = PopupTemplates::BuildFactory(scene, 100);
     GameController& game = *menus.game;
     game.m_popupFactory.Reset(&factory);
@@ -95,11 +95,26 @@ void BuildPopups(Scene& scene, const Menus& menus) {
                                       Localization::LanguageManager::GetShown("tutorial_title"),
                                       Localization::LanguageManager::GetShown("tutorial_message")));
     });
+    return factory;
 }
 
-void BuildServices(const Menus& menus) {
+// The privacy policy ships with the game and shows in a popup; its web page is an extra, and
+// a page that cannot open (no browser) is said so, with its address to type elsewhere.
+void BuildServices(const Menus& menus, PopupFactory& factory) {
+    using Localization::LanguageManager;
     auto& privacy = menus.privacyButton->Owner().AddComponent<OpenPP>();
-    menus.privacyButton->onClick.Subscribe(privacy, [&privacy] { privacy.OPP(); });
+    menus.privacyButton->onClick.Subscribe(privacy, [&factory, &privacy] {
+        PopupInfo::PopupAction openThePage;
+        openThePage.Subscribe(privacy, [&privacy] { privacy.OPP(); });
+        PopupInfo policy(PopupType::MessageTutorial, LanguageManager::Get("privacy_policy"),
+                         LanguageManager::Get("privacy_message"), std::move(openThePage));
+        policy.positiveButtonText = LanguageManager::Get("privacy_online");
+        factory.CreatePopup(std::move(policy));
+    });
+    privacy.OnOpenFailed.Subscribe(factory, [&factory](const std::string& url) {
+        factory.CreatePopup(PopupInfo(PopupType::Message, LanguageManager::Get("link_failed_title"),
+                                      LanguageManager::Get("link_failed_message") + "\n" + url));
+    });
 }
 
 // The house advert counts the wins it waits for, and hands the won screen back to the player
@@ -146,8 +161,8 @@ void Build(Scene& scene) {
     BuildAudio(scene);
     const World world = WorldBuilder::Build(scene);
     const Menus menus = MenusBuilder::Build(scene, world);
-    BuildPopups(scene, menus);
-    BuildServices(menus);
+    PopupFactory& factory = BuildPopups(scene, menus);
+    BuildServices(menus, factory);
     BuildHouseAdverts(scene, world, menus);
     BuildKeyboardFocus(scene, world);
     scene.CreateObject("EventSystem").AddComponent<EventSystem>();

@@ -3,5 +3,6 @@
 #include "services/WebLinks.h"
 
 void LinkAccess::Access() {
-    WebLinks::Open(url);
+    if (!WebLinks::Open(url))
+        OnOpenFailed.Invoke(url);
 }

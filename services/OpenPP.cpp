@@ -3,5 +3,6 @@
 #include "services/WebLinks.h"
 
 void OpenPP::OPP() {
-    WebLinks::Open(m_privacyPolicyURL);
+    if (!WebLinks::Open(m_privacyPolicyURL))
+        OnOpenFailed.Invoke(m_privacyPolicyURL);
 }

@@ -3,6 +3,8 @@
 namespace platform::headless {
 
 bool HeadlessDevice::OpenURL(const std::string& url) {
+    if (!hasBrowser)
+        return false;
     m_opened.push_back(url);
     return true;
 }

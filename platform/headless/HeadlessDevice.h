@@ -14,6 +14,7 @@ public:
     void SetLanguageTag(std::string tag) { m_language = std::move(tag); }
     bool OpenURL(const std::string& url) override;
     const std::vector<std::string>& OpenedURLs() const { return m_opened; }
+    bool hasBrowser = true; // false: every address fails to open, as on a machine without one
 
 private:
     std::string m_language;

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlDevice.h"
 
 #include "platform/core/Log.h"
+#include "platform/sdl/DesktopOpener.h"
 
 #include <SDL.h>
 
@@ -28,10 +29,14 @@ std::string SdlDevice::LanguageTag() const {
 }
 
 bool SdlDevice::OpenURL(const std::string& url) {
+#if SAGUARO_DESKTOP_OPENER
+    return OpenWithDesktopOpener(url);
+#else
     if (SDL_OpenURL(url.c_str()) == 0)
         return true;
     Log::Warning("Could not open " + url + ": " + SDL_GetError());
     return false;
+#endif
 }
 
 } // namespace platform::sdl

@@ -26,6 +26,7 @@ float Place(TextAlign align, float start, float room, float size) {
 }
 
 constexpr float LINE_SPACING = 1.3f; // of the font's pixel size
+constexpr float SMALLEST_FIT = 0.7f; // of the label's own size, for a text that must fit
 
 // Every line of a label is one step below the last, the same step in every language: fonts
 // that carry tall marks (Arabic) would otherwise space their lines far wider than the others.
@@ -81,7 +82,8 @@ std::vector<std::string> TextRenderer::Lines(TTF_Font* font, const DrawCommand& 
     return lines;
 }
 
-TextRenderer::Label TextRenderer::Render(const DrawCommand& command, int pixels, int wrapWidth) {
+TextRenderer::Label TextRenderer::Render(const DrawCommand& command, int pixels, int wrapWidth,
+                                         int roomHeight) {
     ++m_renders;
     const TextScript script = TextScript::Detect(command.text);
     const std::u32string letters = DecodeUtf8(command.text);
@@ -89,14 +91,24 @@ TextRenderer::Label TextRenderer::Render(const DrawCommand& command, int pixels,
     TTF_Font* font = face.file.empty() ? nullptr : Open(face);
     if (!font)
         return {};
-    TTF_SetFontSize(font, pixels);
     TTF_SetFontScriptName(font, script.iso15924);
     TTF_SetFontDirection(font, script.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontSize(font, pixels);
+    std::vector<std::string> lines = Lines(font, command, script, wrapWidth);
+    // A text that takes more lines than its rectangle holds is set smaller, so that a longer
+    // translation stays inside its popup.
+    const int smallest = static_cast<int>(std::ceil(pixels * SMALLEST_FIT));
+    while (lines.size() > 1 && LineStep(pixels) * static_cast<int>(lines.size()) > roomHeight &&
+           pixels > smallest) {
+        pixels = std::max(smallest, pixels - std::max(1, pixels / 12));
+        TTF_SetFontSize(font, pixels);
+        lines = Lines(font, command, script, wrapWidth);
+    }
 
     const SDL_Color white{255, 255, 255, 255};
     std::vector<SDL_Surface*> rendered;
     int width = 0;
-    for (const std::string& line : Lines(font, command, script, wrapWidth)) {
+    for (const std::string& line : lines) {
         SDL_Surface* surface =
             line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), white);
         if (!line.empty() && !surface)
@@ -104,8 +116,12 @@ TextRenderer::Label TextRenderer::Render(const DrawCommand& command, int pixels,
         rendered.push_back(surface);
         width = std::max(width, surface ? surface->w : 0);
     }
-    const int step = LineStep(pixels), height = TTF_FontHeight(font);
-    const int total = rendered.empty() ? 0 : step * static_cast<int>(rendered.size() - 1) + height;
+    // A line's picture may stand taller than the font's height (marks above and below).
+    const int step = LineStep(pixels);
+    int total = 0;
+    for (std::size_t i = 0; i < rendered.size(); ++i)
+        total = std::max(total, step * static_cast<int>(i) +
+                                    (rendered[i] ? rendered[i]->h : TTF_FontHeight(font)));
     Label label;
     if (width > 0 && total > 0)
         label = Stack(rendered, command.horizontal, width, total, step);
@@ -151,11 +167,17 @@ void TextRenderer::Draw(const DrawCommand& command) {
     // Without wrapping the width does not change the picture: keep one entry whatever it is.
     const int wrapWidth =
         command.wrap ? std::max(1, static_cast<int>(std::floor(command.dest.width))) : 0;
-    Key key{command.text, command.font.family, command.font.bold,
-            pixels,       wrapWidth,           static_cast<int>(command.horizontal)};
+    const int roomHeight = command.wrap ? static_cast<int>(std::floor(command.dest.height)) : 0;
+    Key key{command.text,
+            command.font.family,
+            command.font.bold,
+            pixels,
+            wrapWidth,
+            roomHeight,
+            static_cast<int>(command.horizontal)};
     auto [it, fresh] = m_cache.try_emplace(std::move(key));
     if (fresh)
-        it->second = Render(command, pixels, wrapWidth);
+        it->second = Render(command, pixels, wrapWidth, roomHeight);
     Label& label = it->second;
     label.lastUsed = m_frame;
     if (!label.texture)

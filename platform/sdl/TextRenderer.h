@@ -1,7 +1,8 @@
 #pragma once
 // Labels through SDL_ttf with HarfBuzz shaping; lines break by the language's rules
-// (platform/LineBreaks.h) and stand at one even step. A label is rendered once, in white, and kept
-// as a texture keyed by what changes its shape (text, font, pixel size, wrap width and
+// (platform/LineBreaks.h) and stand at one even step; a wrapping text with more lines than its
+// rectangle holds is set smaller, to 70 % at most. A label is rendered once, in white, and kept
+// as a texture keyed by what changes its shape (text, font, pixel size, wrap width, room height and
 // alignment); its colour is applied when it is drawn, so a steady frame renders nothing and a
 // fading label does not fill the cache.
 #include "platform/DrawList.h"
@@ -39,8 +40,9 @@ private:
         int width = 0, height = 0;
         long lastUsed = 0;
     };
-    using Key = std::tuple<std::string, std::string, bool, int, int, int>;
-    Label Render(const DrawCommand& command, int pixels, int wrapWidth);
+    // Text, family, bold, pixel size, wrap width, room height, alignment.
+    using Key = std::tuple<std::string, std::string, bool, int, int, int, int>;
+    Label Render(const DrawCommand& command, int pixels, int wrapWidth, int roomHeight);
     // The lines to draw, broken by the language's rules and ready for the shaper.
     std::vector<std::string> Lines(TTF_Font* font, const DrawCommand& command,
                                    const TextScript& script, int wrapWidth) const;
