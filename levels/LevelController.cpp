@@ -128,7 +128,14 @@ const Pack& LevelController::PackAt(int packID) {
 }
 
 bool LevelController::IsPackLocked(int packID) {
-    return Instance()->m_packs.at(static_cast<std::size_t>(packID)).locked;
+    // A pack that is not there (missing from the content, or never read) cannot be opened.
+    return IsPackMissing(packID) || Instance()->m_packs[static_cast<std::size_t>(packID)].locked;
+}
+
+bool LevelController::IsPackMissing(int packID) {
+    const auto& packs = Instance()->m_packs;
+    return packID < 0 || static_cast<std::size_t>(packID) >= packs.size() ||
+           packs[static_cast<std::size_t>(packID)].missing;
 }
 
 int LevelController::LevelsUnlockedCount() {

@@ -58,6 +58,8 @@ public:
     static bool IsPackLocked(int packID);
     // The scene's level controller's pack; std::out_of_range for an id it does not hold.
     static const Pack& PackAt(int packID);
+    // A pack the content could not give (see Pack::missing), or an id past the list.
+    static bool IsPackMissing(int packID);
     // Reads every level's unlock flag from the preference store.
     static int LevelsUnlockedCount();
 

@@ -6,6 +6,7 @@
 #endif
 #include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
 #include <algorithm>
@@ -65,6 +66,10 @@ std::optional<int> LevelLoader::ParseInteger(std::string_view text) {
 }
 
 Level LevelLoader::LoadLevel(std::string_view fileText) {
+    if (fileText.size() > MAX_FILE_BYTES)
+        throw LevelFormatError("the file holds " + std::to_string(fileText.size()) +
+                               " bytes; a level file holds at most " +
+                               std::to_string(MAX_FILE_BYTES));
     std::vector<std::string_view> lines;
     for (std::size_t start = 0;;) {
         const auto end = fileText.find('\n', start);
@@ -83,6 +88,17 @@ Level LevelLoader::LoadLevel(std::string_view fileText) {
         level.elements.emplace_back(Trim(lines[i], ROW_PADDING));
     for (std::size_t i = half; i + 1 < count; ++i)
         level.rotations.emplace_back(Trim(lines[i], ROW_PADDING));
+    if (level.elements.size() > MAX_ROWS)
+        throw LevelFormatError("the board has " + std::to_string(level.elements.size()) +
+                               " rows; a board has at most " + std::to_string(MAX_ROWS));
+    for (const auto* rows : {&level.elements, &level.rotations}) {
+        for (std::size_t r = 0; r < rows->size(); ++r) {
+            if ((*rows)[r].size() > MAX_COLUMNS)
+                throw LevelFormatError("row " + std::to_string(r + 1) + " has " +
+                                       std::to_string((*rows)[r].size()) +
+                                       " cells; a row has at most " + std::to_string(MAX_COLUMNS));
+        }
+    }
     const std::string_view moveLine = lines.back();
     const auto moves = ParseInteger(moveLine);
     if (!moves) {
@@ -108,6 +124,10 @@ std::vector<Level> LevelLoader::LoadLevels(const std::string& path, int packID) 
         int number;
         const platform::TextAsset* asset;
     };
+    if (assets.size() > MAX_PACK_LEVELS)
+        throw LevelFormatError("Pack folder " + path + " holds " + std::to_string(assets.size()) +
+                               " files; a pack holds at most " + std::to_string(MAX_PACK_LEVELS) +
+                               " levels");
     std::vector<Entry> entries;
     entries.reserve(assets.size());
     for (const auto& asset : assets) {
@@ -156,7 +176,21 @@ LevelController* LevelLoader::Controller() const {
 
 void LevelLoader::Load() {
     for (std::size_t i = 0; i < m_packs.size(); ++i) {
-        Pack pack = LoadPack(m_packs[i], static_cast<int>(i));
+        Pack pack;
+        // One broken pack costs only itself: it keeps its place, empty and shut, so the packs
+        // after it keep their ids and their progress.
+        try {
+            pack = LoadPack(m_packs[i], static_cast<int>(i));
+            if (pack.levels.empty())
+                platform::Log::Error("Pack folder " + m_packs[i].path + " holds no level files");
+        } catch (const std::exception& error) {
+            platform::Log::Error(std::string(error.what()) + "; the pack \"" + m_packs[i].name +
+                                 "\" is missing");
+            pack = Pack{};
+            pack.name = m_packs[i].name;
+            pack.missing = true;
+        }
+        pack.missing = pack.missing || pack.levels.empty();
         LevelController* controller = Controller();
         if (!controller)
             throw std::logic_error("The level loader on " + Owner().Name() +

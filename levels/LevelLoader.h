@@ -21,6 +21,14 @@ public:
 
 class LevelLoader : public platform::Component {
 public:
+    // Content limits, so that no file can make the game slow or huge: a level file of at most
+    // this many bytes, a board of at most MAX_ROWS rows of MAX_COLUMNS cells, a pack of at
+    // most MAX_PACK_LEVELS files. Beyond them a file (or pack) is refused, naming it.
+    static constexpr std::size_t MAX_FILE_BYTES = 4096;
+    static constexpr std::size_t MAX_ROWS = 16;
+    static constexpr std::size_t MAX_COLUMNS = 16;
+    static constexpr std::size_t MAX_PACK_LEVELS = 500;
+
     struct PackInfo {
         std::string name;
         std::string path; // resource folder of the pack's level files

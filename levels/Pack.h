@@ -16,4 +16,7 @@ struct Pack {
     std::string name;
     std::vector<Level> levels;
     bool locked = true;
+    // A pack whose folder could not be read keeps its place (pack ids, and with them the
+    // stored progress, stay as they are) but has no levels and stays shut.
+    bool missing = false;
 };

@@ -1,6 +1,7 @@
 #include "levels/SaveManager.h"
 
 #include "platform/DataFolder.h"
+#include "platform/InsideFolder.h"
 #include "platform/PreferenceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -170,6 +171,10 @@ std::string SaveManager::FullPath(const std::string& fileName) {
                 "Image file name \"" + fileName +
                 "\" contains \"..\"; image files cannot leave the persistent data folder");
     }
+    const fs::path full = platform::DataFolder::Get() / name;
+    if (!platform::ResolvesInside(platform::DataFolder::Get(), full))
+        throw std::invalid_argument("Image file name \"" + fileName +
+                                    "\" leads out of the persistent data folder through a link");
     return platform::DataFolder::Get().string() + "/" + fileName;
 }
 

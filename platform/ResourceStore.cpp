@@ -1,5 +1,8 @@
 #include "platform/ResourceStore.h"
 
+#include "platform/InsideFolder.h"
+#include "platform/core/Log.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -242,7 +245,11 @@ std::filesystem::path ResourceStore::Inside(std::string_view path) const {
                 "Resource path \"" + std::string(path) +
                 "\" contains \"..\"; resources cannot leave the content folder");
     }
-    return m_root / relative;
+    const fs::path full = m_root / relative;
+    if (!ResolvesInside(m_root, full))
+        throw std::invalid_argument("Resource path \"" + std::string(path) +
+                                    "\" leads out of the content folder through a link");
+    return full;
 }
 
 std::optional<std::string> ResourceStore::LoadText(std::string_view path) const {
@@ -261,11 +268,24 @@ std::vector<TextAsset> ResourceStore::LoadAllText(std::string_view folder) const
     if (!fs::is_directory(dir, error))
         return assets;
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (!entry.is_regular_file())
-            continue;
+    for (const auto& entry : fs::directory_iterator(dir, error)) {
         if (entry.path().filename().string().starts_with("."))
             continue;
+        // A link that loops or leads out of the content is no resource; it is named and left
+        // out, and the folder's other files still load.
+        std::error_code kind;
+        const bool regular = entry.is_regular_file(kind);
+        if (kind) {
+            Log::Error("Resource " + entry.path().string() + " cannot be read: " + kind.message());
+            continue;
+        }
+        if (!regular)
+            continue;
+        if (!ResolvesInside(m_root, entry.path())) {
+            Log::Error("Resource " + entry.path().string() +
+                       " is a link out of the content folder; it is not loaded");
+            continue;
+        }
         files.push_back(entry.path());
     }
     // Directory iteration order is the file system's; sorting makes the store's order the
@@ -313,8 +333,12 @@ ResourceStore::Resolve(std::string_view path, std::initializer_list<const char*>
         fs::path candidate = base;
         candidate += extension;
         std::error_code error;
-        if (fs::is_regular_file(candidate, error))
-            return candidate;
+        if (!fs::is_regular_file(candidate, error))
+            continue;
+        if (!ResolvesInside(m_root, candidate))
+            throw std::invalid_argument("Resource " + candidate.string() +
+                                        " leads out of the content folder through a link");
+        return candidate;
     }
     return std::nullopt;
 }

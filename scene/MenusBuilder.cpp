@@ -8,6 +8,7 @@
 #include "flow/LevelLabelDisplay.h"
 #include "flow/LevelSelect.h"
 #include "flow/MenuController.h"
+#include "flow/MissingPacksNote.h"
 #include "flow/MovesLeftDisplay.h"
 #include "flow/PackButton.h"
 #include "flow/ReducedMotion.h"
@@ -262,6 +263,12 @@ void Builder::PackSelectMenu() {
         OnClick(button, [&packButton] { packButton.Select(); });
         m_menus.packButtons.push_back(&packButton);
     }
+    auto& missing = menu.AddComponent<MissingPacksNote>();
+    missing.m_note.Reset(&UiKit::Label(menu, "PacksMissing", {{0.5f, 0}, {0, 90}, {1200, 60}},
+                                       "packs_missing", 32, UiKit::INK)
+                              .Owner());
+    for (PackButton* pack : m_menus.packButtons)
+        missing.m_packButtons.emplace_back(pack);
 }
 
 void Builder::LevelSelectMenu() {

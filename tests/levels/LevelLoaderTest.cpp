@@ -1,6 +1,10 @@
 #include "SaveManagerTestFixture.h"
 
+#include "levels/LevelController.h"
 #include "levels/LevelLoader.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 
 #include <limits>
 
@@ -140,6 +144,83 @@ TEST_F(LevelLoaderFiles, APackTakesItsNameAndLockFromItsEntry) {
         ASSERT_EQ(pack.levels.size(), 1u);
         EXPECT_EQ(pack.levels[0].packID, 2);
         EXPECT_EQ(pack.levels[0].moves, 6);
+    }
+}
+
+TEST(LevelLoaderParse, FilesAndBoardsPastTheLimitsAreRefused) {
+    const std::string row16(LevelLoader::MAX_COLUMNS, '0');
+    std::string rows16;
+    for (std::size_t r = 0; r < LevelLoader::MAX_ROWS; ++r)
+        rows16 += row16 + "\n";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* error; // empty: loads
+    } cases[] = {
+        {"the largest board", rows16 + rows16 + "4", ""},
+        {"one row too many", rows16 + "0\n" + rows16 + "0\n4", "rows; a board has at most 16"},
+        {"one cell too many", row16 + "0\n" + row16 + "\n4", "cells; a row has at most 16"},
+        {"a rotation row too long", row16 + "\n" + row16 + "0\n4", "row 1 has 17 cells"},
+        {"a megabyte", std::string(1 << 20, '0') + "\n4", "bytes; a level file holds at most 4096"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        try {
+            LevelLoader::LoadLevel(c.text);
+        } catch (const LevelFormatError& e) {
+            error = e.what();
+        }
+        if (std::string(c.error).empty())
+            EXPECT_EQ(error, "") << c.what;
+        else
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+// A fault in one pack costs only that pack, and each fault is named once: the other packs load
+// and keep their ids.
+TEST_F(LevelLoaderFiles, EachContentFaultIsNamedAndTheRestStillLoads) {
+    AddFile("Levels/Good", "1.txt", "12\n00\n6");
+    AddFile("Levels/Broken", "1.txt", "12\n00\n6");
+    AddFile("Levels/Broken", "2.txt", "12\n00\n6\n");
+    fs::create_directories(content / "Levels/Empty");
+    AddFile("Levels/Looped", "1.txt", "12\n00\n6");
+    fs::create_symlink("loop.txt", content / "Levels/Looped/loop.txt");
+    AddFile("Levels/Huge", "1.txt", "1");
+    for (int n = 2; n <= int(LevelLoader::MAX_PACK_LEVELS) + 1; ++n)
+        AddFile("Levels/Huge", std::to_string(n) + ".txt", "1");
+
+    platform::LogCapture log;
+    platform::Scene& scene = engine.GetScene();
+    scene.BeginBuild();
+    platform::SceneObject& object = scene.CreateObject("Levels");
+    auto& packs = object.AddComponent<LevelLoader>();
+    packs.m_packs = {{"Good", "Levels/Good", false},   {"Broken", "Levels/Broken", false},
+                     {"Empty", "Levels/Empty", false}, {"Looped", "Levels/Looped", false},
+                     {"Huge", "Levels/Huge", false},   {"Absent", "Levels/Absent", false}};
+    auto& controller = object.AddComponent<LevelController>();
+    scene.EndBuild();
+
+    const auto& loaded = controller.Packs();
+    ASSERT_EQ(loaded.size(), 6u) << "every pack keeps its place";
+    EXPECT_EQ(loaded[0].levels.size(), 1u);
+    EXPECT_TRUE(loaded[1].missing);
+    EXPECT_TRUE(loaded[1].levels.empty());
+    EXPECT_TRUE(loaded[2].missing);
+    EXPECT_FALSE(loaded[3].missing);
+    EXPECT_EQ(loaded[3].levels.size(), 1u) << "the loop is left out, the level beside it loads";
+    EXPECT_TRUE(loaded[4].missing);
+    EXPECT_TRUE(loaded[5].missing);
+    EXPECT_FALSE(LevelController::IsPackLocked(0));
+    for (int pack : {1, 2, 4, 5, 6, -1})
+        EXPECT_TRUE(LevelController::IsPackLocked(pack)) << pack;
+
+    const std::vector<std::string> mentions{"Levels/Broken/2", "Levels/Empty", "Looped/loop.txt",
+                                            "Levels/Huge holds 501 files", "Levels/Absent"};
+    ASSERT_EQ(log.Lines().size(), mentions.size());
+    for (std::size_t i = 0; i < mentions.size(); ++i) {
+        EXPECT_TRUE(log.Lines()[i].starts_with("error: ")) << log.Lines()[i];
+        EXPECT_NE(log.Lines()[i].find(mentions[i]), std::string::npos) << log.Lines()[i];
     }
 }
 

@@ -1,5 +1,7 @@
 #include "SaveManagerTestFixture.h"
 
+#include "platform/core/Log.h"
+
 using namespace persistence_test;
 using platform::ResourceStore;
 
@@ -134,6 +136,33 @@ TEST_F(ResourceStoreTest, PathsThatLeaveTheRootAreRefused) {
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find(sibling), std::string::npos) << e.what();
     }
+}
+
+// A link inside the content that leads out of it is refused like "..": what the game loads
+// lies in the content folder, whatever the links say.
+TEST_F(ResourceStoreTest, LinksOutOfTheRootAreRefused) {
+    const fs::path outside = root.parent_path() / (root.filename().string() + "-secrets");
+    WriteFile(outside / "1.txt", "secret");
+    WriteFile(root / "Levels/P/2.txt", "2");
+    fs::create_directories(root / "Languages");
+    fs::create_symlink(outside, root / "Levels/Out");
+    fs::create_symlink(outside / "1.txt", root / "Levels/P/1.txt");
+    fs::create_symlink(outside / "1.txt", root / "Languages/values.txt");
+    fs::create_symlink(root / "Levels/P/2.txt", root / "Levels/P/3.txt"); // inside: fine
+
+    EXPECT_THROW(store.LoadText("Languages/values"), std::invalid_argument);
+    EXPECT_THROW(store.LoadAllText("Levels/Out"), std::invalid_argument);
+    platform::LogCapture log;
+    const auto assets = store.LoadAllText("Levels/P");
+    std::vector<std::string> names;
+    for (const auto& asset : assets)
+        names.push_back(asset.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"2", "3"}));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("Levels/P/1.txt is a link out of the content folder"),
+              std::string::npos)
+        << log.Lines()[0];
+    fs::remove_all(outside);
 }
 
 } // namespace

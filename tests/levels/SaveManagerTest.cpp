@@ -159,6 +159,19 @@ TEST_F(SaveManagerTest, FileNamesThatLeaveTheDataFolderAreRefusedAndWriteNothing
     WriteFile(outside, "keep me");
     EXPECT_THROW(SaveManager::RemoveFile("../escaped.png"), std::invalid_argument);
     EXPECT_EQ(ReadFile(outside), "keep me");
+
+    // A link inside the data folder does not open a way out of it.
+    fs::create_directories(root / "elsewhere");
+    fs::create_symlink(root / "elsewhere", data / "linked");
+    fs::create_symlink(outside, data / "linked.png");
+    for (const std::string name : {"linked/new.png", "linked.png"}) {
+        EXPECT_THROW(SaveManager::SaveTextureToFile(Pixels(1, 1), name), std::invalid_argument)
+            << name;
+        EXPECT_THROW(SaveManager::RemoveFile(name), std::invalid_argument) << name;
+        EXPECT_THROW(SaveManager::LoadTexture2D(name, 1, 1), std::invalid_argument) << name;
+    }
+    EXPECT_TRUE(fs::is_empty(root / "elsewhere"));
+    EXPECT_EQ(ReadFile(outside), "keep me");
 }
 
 TEST_F(SaveManagerTest, SpriteToTextureCopiesTheSpriteRectangleCountedFromTheBottom) {

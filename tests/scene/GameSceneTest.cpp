@@ -26,7 +26,7 @@ protected:
             "pack_locked_title",  "pack_locked_message",  "tutorial_title",  "tutorial_message",
             "advert_title",       "advert_message",       "advert_button",   "ok",
             "save_problem_title", "save_problem_message", "privacy_message", "privacy_online",
-            "link_failed_title",  "link_failed_message"};
+            "link_failed_title",  "link_failed_message",  "packs_missing"};
         for (auto* t : All<Localization::TranslatedText>())
             keys.insert(t->key);
         for (auto* t : All<Localization::TranslatedTextDynamic>())
