@@ -264,8 +264,8 @@ void Builder::PackSelectMenu() {
         m_menus.packButtons.push_back(&packButton);
     }
     auto& missing = menu.AddComponent<MissingPacksNote>();
-    missing.m_note.Reset(&UiKit::Label(menu, "PacksMissing", {{0.5f, 0}, {0, 90}, {1200, 60}},
-                                       "packs_missing", 32, UiKit::INK)
+    missing.m_note.Reset(&UiKit::Label(menu, "PacksMissing", {{1, 1}, {-215, -90}, {390, 110}},
+                                       "packs_missing", 24, UiKit::INK)
                               .Owner());
     for (PackButton* pack : m_menus.packButtons)
         missing.m_packButtons.emplace_back(pack);

@@ -26,7 +26,7 @@ TEST(BrokenContent, ABrokenLevelFileCostsOnlyItsPack) {
     std::vector<int> packs;
     for (const auto& pack : run.states[0]["packs"])
         packs.push_back(pack["pack"].get<int>());
-    EXPECT_EQ(packs, (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(packs, (std::vector<int>{0, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(run.states[1]["menu"], "LevelSelect");
     EXPECT_FALSE(run.states[1]["levels"].empty());
 }
