@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlScreen.h"
 
 #include "platform/core/Log.h"
+#include "platform/sdl/DirtyRegion.h"
 #include "platform/sdl/MeshTiling.h"
 
 #include <SDL_image.h>
@@ -27,41 +28,8 @@ SDL_Color ToSdl(const Color& c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
-// The rectangle's corners (top-left, top-right, bottom-right, bottom-left) turned by
-// `degrees` counter-clockwise on screen about its pivot.
-std::array<SDL_FPoint, 4> Corners(const Rect& r, float degrees, Vector2 pivot) {
-    const float cx = r.x + pivot.x * r.width, cy = r.y + pivot.y * r.height;
-    const float a = glm::radians(degrees);
-    const float cs = std::cos(a), sn = std::sin(a);
-    const std::array<Vector2, 4> local{Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y},
-                                       Vector2{r.x + r.width, r.y + r.height},
-                                       Vector2{r.x, r.y + r.height}};
-    std::array<SDL_FPoint, 4> out{};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const float dx = local[i].x - cx, dy = local[i].y - cy;
-        // y points down on screen, so counter-clockwise is a negative turn in these axes.
-        out[i] = {cx + dx * cs + dy * sn, cy - dx * sn + dy * cs};
-    }
-    return out;
-}
-
-bool Same(const Rect& a, const Rect& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-bool Same(const DrawCommand& a, const DrawCommand& b) {
-    return a.kind == b.kind && a.sprite == b.sprite && Same(a.dest, b.dest) &&
-           a.rotation == b.rotation && a.pivot == b.pivot && a.color == b.color &&
-           a.clipped == b.clipped && (!a.clipped || Same(a.clip, b.clip)) && a.text == b.text &&
-           a.font == b.font && a.fontPixels == b.fontPixels && a.horizontal == b.horizontal &&
-           a.vertical == b.vertical && a.wrap == b.wrap && a.positions == b.positions &&
-           a.uvs == b.uvs && a.indices == b.indices;
-}
-
-bool Same(const DrawList& a, const DrawList& b) {
-    return a.clearColor == b.clearColor && a.screen == b.screen &&
-           std::equal(a.commands.begin(), a.commands.end(), b.commands.begin(), b.commands.end(),
-                      [](const DrawCommand& x, const DrawCommand& y) { return Same(x, y); });
+SDL_Rect ToSdl(const PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
 }
 
 SDL_Renderer* MakeRenderer(SDL_Window* window, bool software) {
@@ -98,8 +66,12 @@ SdlScreen::SdlScreen(const Options& options) : m_library(SdlLibrary::Acquire()) 
         throw std::runtime_error("No renderer: " + reason);
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    m_software =
+        SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     m_sprites = std::make_unique<SpriteTextures>(m_renderer);
     m_text = std::make_unique<TextRenderer>(m_renderer);
+    m_textBounds = [this](const DrawCommand& c) { return m_text->Bounds(c); };
 }
 
 SdlScreen::~SdlScreen() {
@@ -220,13 +192,35 @@ void SdlScreen::DrawMesh(const DrawCommand& c) {
 void SdlScreen::DrawFill(const DrawCommand& c) {
     if (c.color.a <= 0 || c.dest.width <= 0 || c.dest.height <= 0)
         return;
-    const auto corners = Corners(c.dest, c.rotation, c.pivot);
+    const auto corners = TurnedCorners(c.dest, c.rotation, c.pivot);
     const SDL_Color colour = ToSdl(c.color);
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t i = 0; i < 4; ++i)
-        vertices[i] = {corners[i], colour, {0, 0}};
+        vertices[i] = {{corners[i].x, corners[i].y}, colour, {0, 0}};
     const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), 4, indices.data(), 6);
+}
+
+void SdlScreen::DrawCommandIn(const DrawCommand& c, const PixelRect& area) {
+    const PixelRect clip = c.clipped ? Intersect(area, Covering(c.clip)) : area;
+    if (clip.Empty())
+        return; // clipped away entirely (an empty clip rectangle would mean "none")
+    const SDL_Rect sdlClip = ToSdl(clip);
+    SDL_RenderSetClipRect(m_renderer, &sdlClip);
+    switch (c.kind) {
+    case DrawCommand::Kind::Sprite:
+        DrawSprite(c);
+        break;
+    case DrawCommand::Kind::Mesh:
+        DrawMesh(c);
+        break;
+    case DrawCommand::Kind::Fill:
+        DrawFill(c);
+        break;
+    case DrawCommand::Kind::Text:
+        m_text->Draw(c);
+        break;
+    }
 }
 
 void SdlScreen::Draw(const DrawList& frame) {
@@ -234,52 +228,58 @@ void SdlScreen::Draw(const DrawList& frame) {
     const SDL_Color clear = ToSdl(frame.clearColor);
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(m_renderer);
-    for (const DrawCommand& c : frame.commands) {
-        if (c.clipped) {
-            const int x0 = static_cast<int>(std::floor(c.clip.x));
-            const int y0 = static_cast<int>(std::floor(c.clip.y));
-            const int x1 = static_cast<int>(std::ceil(c.clip.x + c.clip.width));
-            const int y1 = static_cast<int>(std::ceil(c.clip.y + c.clip.height));
-            if (x1 <= x0 || y1 <= y0)
-                continue; // clipped away entirely (an empty clip rectangle would mean "none")
-            const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-            SDL_RenderSetClipRect(m_renderer, &clip);
-        } else {
-            SDL_RenderSetClipRect(m_renderer, nullptr);
-        }
-        switch (c.kind) {
-        case DrawCommand::Kind::Sprite:
-            DrawSprite(c);
-            break;
-        case DrawCommand::Kind::Mesh:
-            DrawMesh(c);
-            break;
-        case DrawCommand::Kind::Fill:
-            DrawFill(c);
-            break;
-        case DrawCommand::Kind::Text:
-            m_text->Draw(c);
-            break;
-        }
+    const PixelRect screen{0, 0, frame.screen.x, frame.screen.y};
+    for (const DrawCommand& c : frame.commands)
+        DrawCommandIn(c, screen);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SdlScreen::DrawRegion(const DrawList& frame, const std::vector<PixelRect>& rects) {
+    const SDL_Color clear = ToSdl(frame.clearColor);
+    for (const PixelRect& area : rects) {
+        const SDL_Rect sdlArea = ToSdl(area);
+        SDL_RenderSetClipRect(m_renderer, &sdlArea);
+        SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(m_renderer, &sdlArea);
+        for (const DrawCommand& c : frame.commands)
+            if (!Intersect(CommandBounds(c, m_textBounds), area).Empty())
+                DrawCommandIn(c, area);
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 
 void SdlScreen::Present(const DrawList& frame) {
-    if (m_stale || !m_presented || !Same(frame, m_last)) {
+    if (!m_stale && m_presented && SameFrame(frame, m_last)) {
+        ++m_unchanged;
+        return;
+    }
+    // A software renderer draws straight into the window's pixels, which keep the last frame:
+    // only what changed needs drawing and sending to the display. A GPU's back buffer holds
+    // nothing dependable after a present, so there every frame is drawn whole.
+    DirtyRegion region;
+    region.whole = m_stale || !m_presented || !m_software;
+    if (!region.whole)
+        region = FindDirtyRegion(m_last, frame, m_textBounds);
+    if (region.whole) {
         Draw(frame);
         SDL_RenderPresent(m_renderer);
-        ++m_drawn;
-        m_last = frame;
-        m_presented = true;
-        m_stale = false;
-        // The caches age by frames drawn, so a long idle spell keeps what is on screen.
-        m_sprites->EndFrame(MAX_IDLE_FRAMES);
-        m_text->EndFrame(MAX_IDLE_FRAMES);
-        m_unchanged = 0;
     } else {
-        ++m_unchanged;
+        DrawRegion(frame, region.rects);
+        SDL_RenderFlush(m_renderer);
+        std::vector<SDL_Rect> shown;
+        for (const PixelRect& r : region.rects)
+            shown.push_back(ToSdl(r));
+        SDL_UpdateWindowSurfaceRects(m_window, shown.data(), static_cast<int>(shown.size()));
+        ++m_partial;
     }
+    ++m_drawn;
+    m_last = frame;
+    m_presented = true;
+    m_stale = false;
+    // The caches age by frames drawn, so a long idle spell keeps what is on screen.
+    m_sprites->EndFrame(MAX_IDLE_FRAMES);
+    m_text->EndFrame(MAX_IDLE_FRAMES);
+    m_unchanged = 0;
 }
 
 bool SdlScreen::SaveScreenshot(const std::filesystem::path& file) {
@@ -287,9 +287,11 @@ bool SdlScreen::SaveScreenshot(const std::filesystem::path& file) {
         Log::Error("No screenshot of " + file.string() + ": no frame has been shown yet");
         return false;
     }
-    // What was shown is gone from the back buffer once presented: draw it again (every
-    // texture is still cached) and read that.
-    Draw(m_last);
+    // A GPU's back buffer holds nothing dependable once presented: draw the frame again
+    // (every texture is still cached) and read that. The software renderer's pixels are the
+    // window's, exactly as shown.
+    if (!m_software)
+        Draw(m_last);
     const Vector2Int size = ScreenSize();
     SDL_Surface* shot =
         SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);

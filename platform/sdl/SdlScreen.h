@@ -4,6 +4,7 @@
 // screenshots.
 #include "platform/DrawList.h"
 #include "platform/Video.h"
+#include "platform/sdl/DirtyRegion.h"
 #include "platform/sdl/Options.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SpriteTextures.h"
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -30,11 +32,14 @@ public:
     Vector2 PixelsPerPoint() const;
 
     // Draws the frame and shows it. A frame exactly like the one on screen is not drawn
-    // again: an idle menu then costs next to nothing, even on a software renderer.
+    // again: an idle menu then costs next to nothing, even on a software renderer. On a
+    // software renderer only what changed is drawn and sent to the display.
     void Present(const DrawList& frame) override;
     // The window's contents were lost or resized (exposed, restored): draw the next frame.
     void Invalidate() { m_stale = true; }
     long FramesDrawn() const { return m_drawn; }
+    // Of those, how many drew only what changed.
+    long PartialFrames() const { return m_partial; }
     // How many presents in a row found the frame already on screen.
     long UnchangedFrames() const { return m_unchanged; }
     // PNG of the last shown frame; false (with an error logged) when there is none or the
@@ -49,8 +54,15 @@ public:
     const TextRenderer& Texts() const { return *m_text; }
     const SpriteTextures& Sprites() const { return *m_sprites; }
 
+    // Whether drawing is SDL's software renderer (the only one that draws just what changed).
+    bool IsSoftware() const { return m_software; }
+
 private:
     void Draw(const DrawList& frame);
+    // Only the rectangles, each cleared and drawn again with every command that reaches it.
+    void DrawRegion(const DrawList& frame, const std::vector<PixelRect>& rects);
+    // One command, clipped to `area` (and to its own clip).
+    void DrawCommandIn(const DrawCommand& c, const PixelRect& area);
     void DrawSprite(const DrawCommand& c);
     void DrawMesh(const DrawCommand& c);
     void DrawFill(const DrawCommand& c);
@@ -60,10 +72,13 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<SpriteTextures> m_sprites; // both live inside the renderer's lifetime
     std::unique_ptr<TextRenderer> m_text;
+    TextBounds m_textBounds; // the text renderer's measure, for the changed region
+    bool m_software = false;
     DrawList m_last;
     bool m_presented = false;
     bool m_stale = true;
     long m_drawn = 0;
+    long m_partial = 0;
     long m_unchanged = 0;
 };
 

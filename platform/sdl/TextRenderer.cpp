@@ -160,10 +160,10 @@ TextRenderer::Label TextRenderer::Stack(const std::vector<SDL_Surface*>& lines, 
     return label;
 }
 
-void TextRenderer::Draw(const DrawCommand& command) {
+TextRenderer::Label* TextRenderer::Find(const DrawCommand& command) {
     const int pixels = static_cast<int>(std::lround(command.fontPixels));
-    if (command.text.empty() || pixels <= 0 || command.color.a <= 0)
-        return;
+    if (command.text.empty() || pixels <= 0)
+        return nullptr;
     // Without wrapping the width does not change the picture: keep one entry whatever it is.
     const int wrapWidth =
         command.wrap ? std::max(1, static_cast<int>(std::floor(command.dest.width))) : 0;
@@ -180,16 +180,32 @@ void TextRenderer::Draw(const DrawCommand& command) {
         it->second = Render(command, pixels, wrapWidth, roomHeight);
     Label& label = it->second;
     label.lastUsed = m_frame;
-    if (!label.texture)
-        return;
-    SDL_SetTextureColorMod(label.texture, Byte(command.color.r), Byte(command.color.g),
-                           Byte(command.color.b));
-    SDL_SetTextureAlphaMod(label.texture, Byte(command.color.a));
+    return label.texture ? &label : nullptr;
+}
+
+Rect TextRenderer::Placed(const DrawCommand& command, const Label& label) {
     const float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
-    const SDL_FRect to{std::round(Place(command.horizontal, command.dest.x, command.dest.width, w)),
-                       std::round(Place(command.vertical, command.dest.y, command.dest.height, h)),
-                       w, h};
-    SDL_RenderCopyF(m_renderer, label.texture, nullptr, &to);
+    return {std::round(Place(command.horizontal, command.dest.x, command.dest.width, w)),
+            std::round(Place(command.vertical, command.dest.y, command.dest.height, h)), w, h};
+}
+
+Rect TextRenderer::Bounds(const DrawCommand& command) {
+    const Label* label = Find(command);
+    return label ? Placed(command, *label) : Rect{};
+}
+
+void TextRenderer::Draw(const DrawCommand& command) {
+    if (command.color.a <= 0)
+        return;
+    Label* label = Find(command);
+    if (!label)
+        return;
+    SDL_SetTextureColorMod(label->texture, Byte(command.color.r), Byte(command.color.g),
+                           Byte(command.color.b));
+    SDL_SetTextureAlphaMod(label->texture, Byte(command.color.a));
+    const Rect placed = Placed(command, *label);
+    const SDL_FRect to{placed.x, placed.y, placed.width, placed.height};
+    SDL_RenderCopyF(m_renderer, label->texture, nullptr, &to);
 }
 
 void TextRenderer::EndFrame(long maxIdleFrames) {

@@ -28,6 +28,8 @@ public:
 
     // Draws a Text command inside its rectangle (the clip is the caller's).
     void Draw(const DrawCommand& command);
+    // Where Draw puts the command's label, in pixels (rendering the label if it is new).
+    Rect Bounds(const DrawCommand& command);
 
     void EndFrame(long maxIdleFrames);
     void Clear(); // the drawing context was lost
@@ -43,6 +45,9 @@ private:
     // Text, family, bold, pixel size, wrap width, room height, alignment.
     using Key = std::tuple<std::string, std::string, bool, int, int, int, int>;
     Label Render(const DrawCommand& command, int pixels, int wrapWidth, int roomHeight);
+    // The cached label for the command, rendered on first use; nullptr for no text.
+    Label* Find(const DrawCommand& command);
+    static Rect Placed(const DrawCommand& command, const Label& label);
     // The lines to draw, broken by the language's rules and ready for the shaper.
     std::vector<std::string> Lines(TTF_Font* font, const DrawCommand& command,
                                    const TextScript& script, int wrapWidth) const;

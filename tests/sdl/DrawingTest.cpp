@@ -158,6 +158,60 @@ TEST_F(DrawingTest, AnUnchangedFrameIsNotDrawnAgainUntilTheWindowNeedsIt) {
     EXPECT_TRUE(Shows(Shot(), 640, 360, 255, 255, 255));
 }
 
+TEST_F(DrawingTest, ATurningPieceDrawnAloneMatchesTheWholeFrameDrawnAgain) {
+    // A scaled picture under the piece, another beside it and a label: what a level shows.
+    Play("Backdrop", {0, 0}, {0.9f, 0.7f, 0.3f, 1}).SetSize({9.3f, 9.3f});
+    SceneObject& piece = Play("Piece", {-1, 0.5f}, {0.2f, 0.6f, 1, 1}).Owner();
+    Play("Beside", {3, -2}, {1, 1, 1, 1}, 30);
+    Frame();
+    const sdl::SdlScreen& screen = backend->Screen();
+    ASSERT_TRUE(screen.IsSoftware());
+    const long partial = screen.PartialFrames();
+    const Texture before = Shot();
+    piece.SetEulerZ(37); // mid-turn
+    Frame();
+    ASSERT_EQ(screen.PartialFrames(), partial + 1) << "the turn was not drawn alone";
+    const Texture alone = Shot();
+
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    Frame();
+    ASSERT_EQ(screen.PartialFrames(), partial + 1) << "an exposed window is drawn whole";
+    const Texture whole = Shot();
+    ASSERT_EQ(alone.rgba.size(), whole.rgba.size());
+    // A scaled picture clipped to the changed rectangle samples its source a fraction of a
+    // pixel apart, which shows on its sharp edges only: anywhere flat, the two are the same.
+    const auto differs = [&](int x, int y) {
+        const Rgba a = Pixel(alone, x, y), w = Pixel(whole, x, y);
+        return !Near(a, w.r, w.g, w.b, 2);
+    };
+    const auto onEdge = [&](int x, int y) {
+        const Rgba c = Pixel(whole, x, y);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (Pixel(whole, x + dx, y + dy).r >= 0 &&
+                    !Near(Pixel(whole, x + dx, y + dy), c.r, c.g, c.b, 24))
+                    return true;
+        return false;
+    };
+    int different = 0, offEdges = 0;
+    for (int y = 0; y < whole.height; ++y)
+        for (int x = 0; x < whole.width; ++x)
+            if (differs(x, y)) {
+                ++different;
+                offEdges += !onEdge(x, y);
+            }
+    EXPECT_EQ(offEdges, 0) << "of " << different << " pixels that differ, some lie in flat areas";
+    EXPECT_LT(different, 1000);
+    // And the turn is really on screen.
+    int turned = 0;
+    for (std::size_t i = 0; i < before.rgba.size(); ++i)
+        turned += std::abs(before.rgba[i] - alone.rgba[i]) > 40;
+    EXPECT_GT(turned, 2000);
+}
+
 TEST(SizeSteps, AreFourPerDoublingAndCoverTheScale) {
     struct Case {
         float scale;
