@@ -22,9 +22,12 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/ScrollView.h"
+#include "presentation/OrientationLayout.h"
 #include "presentation/PressableWhen.h"
 #include "scene/SceneArt.h"
 #include "scene/UiKit.h"
+
+#include <algorithm>
 
 using namespace platform;
 using UiKit::Place;
@@ -39,6 +42,7 @@ constexpr Vector2 BOTTOM_LEFT{0, 0}, BOTTOM_RIGHT{1, 0}, LEFT{0, 0.5f};
 constexpr Vector2 ROUND{120, 120};
 constexpr int STARS = 3;
 constexpr Vector2 ENTRY{170, 170};
+constexpr float PORTRAIT_PANEL_WIDTH = 740; // of the 800 an upright screen is wide
 // The panels' titles stand this far below the panel's top, under the frame's gloss stripe.
 constexpr float PANEL_TITLE = 122;
 
@@ -137,7 +141,9 @@ private:
         SceneObject& content;
         ScrollView& scroll;
     };
-    ScrollGrid MakeScrollGrid(SceneObject& menu, const std::string& name, const GridShape& shape);
+    // `portrait` is its shape on a screen taller than wide.
+    ScrollGrid MakeScrollGrid(SceneObject& menu, const std::string& name, const GridShape& shape,
+                              const GridShape& portrait);
 
     void MainMenu();
     void PackSelectMenu();
@@ -170,6 +176,11 @@ SceneObject& Builder::Panel(SceneObject& menu, Vector2 size) {
     shade.color = UiKit::SHADE;
     Image& panel = UiKit::Picture(menu, "Panel", {CENTRE, {0, 0}, size}, Art("popup_frame"));
     panel.preserveAspect = false;
+    // Upright, no wider than the screen with a margin; what is inside is anchored to its sides.
+    RectTransform& rect = *panel.Owner().GetComponent<RectTransform>();
+    menu.AddComponent<OrientationLayout>().Add([&rect, size](bool portrait) {
+        rect.sizeDelta.x = portrait ? std::min(size.x, PORTRAIT_PANEL_WIDTH) : size.x;
+    });
     return panel.Owner();
 }
 
@@ -196,41 +207,56 @@ void Builder::MainMenu() {
                            Art("button_primary"), "privacy_policy", 28);
     OnClick(Round(menu, "SettingsButton", {BOTTOM_RIGHT, {-100, 400}, ROUND}, "icon_settings"),
             [&game] { game.OpenSettings(); });
+    // Upright, the interface is drawn smaller: the small print grows to stay readable.
+    Text& privacy = *m_menus.privacyButton->Owner().FindChild("Caption")->GetComponent<Text>();
+    menu.AddComponent<OrientationLayout>().Add(
+        [&privacy](bool portrait) { privacy.fontSize = portrait ? 32.0f : 28.0f; });
 }
 
 // A scrolling grid: a viewport that catches drags and clips, and the content that a grid
 // layout grows to hold its entries.
 Builder::ScrollGrid Builder::MakeScrollGrid(SceneObject& menu, const std::string& name,
-                                            const GridShape& shape) {
-    const float width = float(shape.columns) * shape.cell.x +
-                        float(shape.columns - 1) * shape.gap.x + 2 * shape.padding;
-    RectTransform& viewport =
-        UiKit::Widget(menu, name, {CENTRE, {0, shape.centreY}, {width, shape.height}});
+                                            const GridShape& shape, const GridShape& portrait) {
+    RectTransform& viewport = UiKit::Widget(menu, name, {CENTRE, {0, shape.centreY}, {0, 0}});
     viewport.Owner().AddComponent<Image>().color = {1, 1, 1, 0}; // catches drags between entries
-    RectTransform& content = UiKit::Widget(viewport.Owner(), "Content", {TOP, {0, 0}, {width, 0}});
+    RectTransform& content = UiKit::Widget(viewport.Owner(), "Content", {TOP, {0, 0}, {0, 0}});
     content.pivot = {0.5f, 1};
     auto& grid = content.Owner().AddComponent<GridLayout>();
-    grid.cellSize = shape.cell;
-    grid.spacing = shape.gap;
-    grid.columns = shape.columns;
-    grid.padding = shape.padding;
     auto& scroll = viewport.Owner().AddComponent<ScrollView>();
     scroll.viewport.Reset(&viewport);
     scroll.content.Reset(&content);
+    viewport.Owner().AddComponent<OrientationLayout>().Add(
+        [&viewport, &content, &grid, shape, portrait](bool upright) {
+            const GridShape& s = upright ? portrait : shape;
+            const float width =
+                float(s.columns) * s.cell.x + float(s.columns - 1) * s.gap.x + 2 * s.padding;
+            viewport.anchoredPosition = {0, s.centreY};
+            viewport.sizeDelta = {width, s.height};
+            content.sizeDelta.x = width;
+            grid.cellSize = s.cell;
+            grid.spacing = s.gap;
+            grid.columns = s.columns;
+            grid.padding = s.padding;
+        });
     return {content.Owner(), scroll};
 }
 
 void Builder::PackSelectMenu() {
     SceneObject& menu = Menu(MenuID::PackSelect, "PackSelectMenu", true);
-    UiKit::Title(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "packs_title", 64);
+    // Upright, the title goes under the back button.
+    Text& title = UiKit::Title(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "packs_title", 64);
+    menu.AddComponent<OrientationLayout>().Move(*title.Owner().GetComponent<RectTransform>(),
+                                                {0, -200});
     GameController& game = *m_menus.game;
     OnClick(Directional(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back")),
             [&game] { game.Back(); });
 
     // Three tiles a row with each pack's name under its tile; the top of the third row peeks
     // in at the bottom of the screen, so the player sees that the grid scrolls on.
+    // Upright, two a row on a taller grid.
     const ScrollGrid packs =
-        MakeScrollGrid(menu, "PackGrid", {3, {340, 255}, {44, 96}, 24, -50, 790});
+        MakeScrollGrid(menu, "PackGrid", {3, {340, 255}, {44, 96}, 24, -50, 790},
+                       {2, {340, 255}, {44, 96}, 24, -130, 1150});
     for (int pack = 0; pack < WorldBuilder::PACKS; ++pack) {
         const std::string index = std::to_string(pack);
         Button& button = UiKit::IconButton(packs.content, "PackButton" + index,
@@ -273,13 +299,17 @@ void Builder::PackSelectMenu() {
 
 void Builder::LevelSelectMenu() {
     SceneObject& menu = Menu(MenuID::LevelSelect, "LevelSelectMenu", true);
-    UiKit::Title(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "levels_title", 64);
+    // Upright, the title goes under the back button.
+    Text& title = UiKit::Title(menu, "Title", {TOP, {0, -90}, {1000, 100}}, "levels_title", 64);
+    menu.AddComponent<OrientationLayout>().Move(*title.Owner().GetComponent<RectTransform>(),
+                                                {0, -200});
     GameController& game = *m_menus.game;
     OnClick(Directional(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back")),
             [&game] { game.Back(); });
 
     // Five entries a row; the grid scrolls when a pack holds more than three rows.
-    const ScrollGrid levels = MakeScrollGrid(menu, "LevelGrid", {5, ENTRY, {40, 34}, 24, -60, 640});
+    const ScrollGrid levels = MakeScrollGrid(menu, "LevelGrid", {5, ENTRY, {40, 34}, 24, -60, 640},
+                                             {4, ENTRY, {18, 34}, 12, -130, 1100});
 
     auto& select = menu.AddComponent<LevelSelect>();
     select.m_levelController.Reset(m_world.levels);
@@ -306,6 +336,9 @@ void Builder::GameplayMenu() {
     level.Owner().AddComponent<LevelLabelDisplay>().m_text.Reset(&level);
     Text& moves = UiKit::ValueLabel(menu, "MovesLabel", {TOP, {0, -70}, {420, 80}}, 50, UiKit::INK);
     moves.Owner().AddComponent<MovesLeftDisplay>().m_text.Reset(&moves);
+    // Upright, the level's name keeps the top row with the buttons and the moves go under it.
+    menu.AddComponent<OrientationLayout>().Move(*moves.Owner().GetComponent<RectTransform>(),
+                                                {0, -170});
     GameController& game = *m_menus.game;
     OnClick(Round(menu, "PauseButton", {TOP_RIGHT, {-90, -80}, ROUND}, "icon_pause"),
             [&game] { game.Pause(); });

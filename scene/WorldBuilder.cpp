@@ -168,11 +168,17 @@ World Build(Scene& scene) {
     fitter.camera.Reset(world.camera);
     fitter.StandardSize = VIEW_SIZE * 16.0f / 9.0f / (4.0f / 3.0f);
     fitter.UltraWideSize = VIEW_SIZE;
+    // The board from its left edge to the cactus right of its last row, with a margin.
+    fitter.MinHalfWidth = PORTRAIT_HALF_WIDTH;
+    fitter.MinWidthCentreX = PORTRAIT_CENTRE_X;
 
     // A world sprite rather than an interface image, so taps on the board are not "over UI".
-    // Big enough to cover the view of every screen from 4:3 (12 units high) to 21:9 (21 wide).
-    SpriteObject(scene, "Background", nullptr, SceneArt::Load(art, "background"), {21.4f, 12.04f},
-                 ORDER_BACKGROUND);
+    // Big enough to cover the view of every screen from 4:3 (12 units high) to 21:9 (21 wide);
+    // the fitter grows it for taller views.
+    fitter.backgroundSize = {21.4f, 12.04f};
+    fitter.background.Reset(&SpriteObject(scene, "Background", nullptr,
+                                          SceneArt::Load(art, "background"), fitter.backgroundSize,
+                                          ORDER_BACKGROUND));
 
     SceneObject& gameplayObjects = scene.CreateObject("Gameplay");
     world.gameplayObjects = &gameplayObjects;

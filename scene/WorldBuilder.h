@@ -33,6 +33,10 @@ constexpr float CELL = 1.25f;      // world units
 constexpr float BOARD_X = -0.625f; // centre of the board, leaving the cactus column on screen
 constexpr float BOARD_Y = -0.6f;   // below centre: the top strip holds the level's labels
 constexpr float VIEW_SIZE = 4.5f;  // half the visible height: 9 units for 900 reference pixels
+// On screens taller than wide, the view is as wide as the board from its left edge (5.8 units
+// left of the centre) to the cactus beside its last row (6.5 right of it), with a margin.
+constexpr float PORTRAIT_HALF_WIDTH = 6.3f;
+constexpr float PORTRAIT_CENTRE_X = 0.35f;
 // The packs, folders Levels/Pack1 to Levels/Pack8. The first ones are open from the start;
 // each later one opens when the pack before it is finished. Pack ids stay below 10: the
 // stored level keys join level id and pack id with no separator.

@@ -18,21 +18,29 @@ Vector2Int Canvas::CurrentScreen() const {
     return {static_cast<int>(referenceResolution.x), static_cast<int>(referenceResolution.y)};
 }
 
+Vector2 Canvas::Reference(Vector2Int screen) const {
+    const bool portrait =
+        screen.y > screen.x && portraitResolution.x > 0 && portraitResolution.y > 0;
+    return portrait ? portraitResolution : referenceResolution;
+}
+
 float Canvas::ScaleFactor(Vector2Int screen) const {
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+    const Vector2 reference = Reference(screen);
+    if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0)
         return 1;
-    return std::min(static_cast<float>(screen.x) / referenceResolution.x,
-                    static_cast<float>(screen.y) / referenceResolution.y);
+    return std::min(static_cast<float>(screen.x) / reference.x,
+                    static_cast<float>(screen.y) / reference.y);
 }
 
 Vector2 Canvas::Size(Vector2Int screen) const {
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+    const Vector2 reference = Reference(screen);
+    if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0)
         return Vector2(screen);
     // The fitting side keeps its reference length exactly; dividing by a rounded scale would not.
     const Vector2 s(screen);
-    if (s.x / referenceResolution.x <= s.y / referenceResolution.y)
-        return {referenceResolution.x, s.y * referenceResolution.x / s.x};
-    return {s.x * referenceResolution.y / s.y, referenceResolution.y};
+    if (s.x / reference.x <= s.y / reference.y)
+        return {reference.x, s.y * reference.x / s.x};
+    return {s.x * reference.y / s.y, reference.y};
 }
 
 // Through the size ratio rather than the scale, so the screen's edges land on the canvas's.

@@ -15,8 +15,14 @@ namespace platform {
 class Canvas : public Component {
 public:
     Vector2 referenceResolution{1600, 900};
+    // On a screen taller than wide (a phone held upright): a narrower reference, so that text
+    // keeps a readable size there; 0 × 0 keeps the landscape one. Each menu rearranges itself
+    // for it (presentation/OrientationLayout.h).
+    Vector2 portraitResolution{800, 1422};
     int sortingOrder = 0; // canvases draw in this order, above the world
 
+    // The reference in force on this screen.
+    Vector2 Reference(Vector2Int screen) const;
     // Screen pixels per canvas unit: the reference fits inside the screen.
     float ScaleFactor() const;
     Vector2 Size() const; // in canvas units; covers the whole screen

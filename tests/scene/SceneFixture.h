@@ -39,10 +39,12 @@ inline fs::path FreshDataFolder() {
 
 class SceneFixture : public ::testing::Test {
 protected:
-    // `language` is the device's, as a BCP 47 tag.
-    explicit SceneFixture(const std::string& language = "en-US") : data(FreshDataFolder()) {
+    // `language` is the device's, as a BCP 47 tag; `screen` the window's size in pixels.
+    explicit SceneFixture(const std::string& language = "en-US", Vector2Int screen = {1600, 900})
+        : data(FreshDataFolder()) {
         headless::Options options;
         options.language = language;
+        options.screen = screen;
         options.content = SAGUARO_CONTENT_DIR;
         options.dataDir = data;
         headless::Install(engine, options);

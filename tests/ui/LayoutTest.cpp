@@ -125,8 +125,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, LayoutTest,
                          });
 
 TEST(CanvasTest, TallScreensFitTheReferenceWidth) {
+    // A portrait phone: its own narrower reference; the width limits the scale, and the canvas
+    // grows tall. Without one, the landscape reference's width is fitted.
     Canvas canvas;
-    // A portrait phone: the width limits the scale, and the canvas grows tall.
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor({1080, 1920}), 1080.0f / 800.0f);
+    EXPECT_NEAR(canvas.Size({1080, 1920}).x, 800.0f, 1e-3f);
+    EXPECT_NEAR(canvas.Size({1080, 1920}).y, 1920.0f * 800.0f / 1080.0f, 1e-2f);
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor({1920, 1080}), 1080.0f / 900.0f); // landscape: as it was
+
+    canvas.portraitResolution = {0, 0};
     EXPECT_FLOAT_EQ(canvas.ScaleFactor({1080, 1920}), 1080.0f / 1600.0f);
     EXPECT_NEAR(canvas.Size({1080, 1920}).y, 1920.0f * 1600.0f / 1080.0f, 1e-2f);
     EXPECT_NEAR(canvas.Size({1080, 1920}).x, 1600.0f, 1e-3f);

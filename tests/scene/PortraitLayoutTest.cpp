@@ -1,0 +1,112 @@
+// A phone held upright: every screen of the game laid out on a portrait window, at the sizes
+// of the narrowest phones (9:16 and 9:19.5 at 360 points wide). The board, its tap and the
+// cactus are on screen and the board as wide as the screen allows; every label is readable
+// and every button inside the screen.
+#include "SceneFixture.h"
+#include "platform/Camera.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace scenetest {
+namespace {
+
+constexpr float SMALLEST_TEXT_PIXELS = 14;
+
+class PortraitLayoutTest : public SceneFixture, public ::testing::WithParamInterface<Vector2Int> {
+protected:
+    PortraitLayoutTest() : SceneFixture("en-US", GetParam()) {}
+
+    const Canvas* CanvasOf(const SceneObject& object) {
+        for (const SceneObject* at = &object; at; at = at->Parent())
+            if (const auto* canvas = at->GetComponent<Canvas>())
+                return canvas;
+        return nullptr;
+    }
+
+    // Every shown label at least the smallest readable size; every shown button inside the
+    // screen's width (the grids scroll up and down, never sideways).
+    void ExpectReadableAndInside(const std::string& screenName) {
+        const Vector2Int screen = GetParam();
+        for (Text* text : All<Text>()) {
+            if (!text->Owner().ActiveInHierarchy() || text->text.empty())
+                continue;
+            const Canvas* canvas = CanvasOf(text->Owner());
+            ASSERT_NE(canvas, nullptr);
+            EXPECT_GE(text->fontSize * canvas->ScaleFactor(screen), SMALLEST_TEXT_PIXELS)
+                << screenName << ": \"" << text->text << "\" (" << text->Owner().Name() << ")";
+        }
+        for (Button* button : All<Button>()) {
+            if (!button->Owner().ActiveInHierarchy())
+                continue;
+            const Canvas* canvas = CanvasOf(button->Owner());
+            const Rect rect = canvas->CanvasToScreen(
+                button->Owner().GetComponent<RectTransform>()->GetRect(screen), screen);
+            EXPECT_GE(rect.x, -0.5f) << screenName << ": " << button->Owner().Name();
+            EXPECT_LE(rect.x + rect.width, screen.x + 0.5f)
+                << screenName << ": " << button->Owner().Name();
+        }
+    }
+
+    // The sprite's corners on the screen.
+    Rect OnScreen(const std::string& object) {
+        SceneObject* found = engine.GetScene().FindObject(object);
+        EXPECT_NE(found, nullptr) << object;
+        const auto* sprite = found->GetComponent<SpriteRenderer>();
+        const Vector3 centre = found->Position();
+        const Vector3 half{sprite->Size().x * 0.5f, sprite->Size().y * 0.5f, 0};
+        const Vector2 a = Camera::Main()->WorldToScreenPoint(centre - half);
+        const Vector2 b = Camera::Main()->WorldToScreenPoint(centre + half);
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+};
+
+TEST_P(PortraitLayoutTest, MenusAreReadableAndInsideTheScreen) {
+    ExpectReadableAndInside("main menu");
+    The<GameController>().ToPackSelect();
+    headless::StepFrames(engine, 2);
+    ExpectReadableAndInside("pack select");
+    Press("PackButton0");
+    headless::StepFrames(engine, 2);
+    ExpectReadableAndInside("level select");
+    StartLevel(0, 0);
+    headless::StepFrames(engine, 2);
+    ExpectReadableAndInside("gameplay");
+    The<GameController>().Pause();
+    headless::StepFrames(engine, 30);
+    ExpectReadableAndInside("pause");
+    The<GameController>().Resume();
+    headless::StepFrames(engine, 2);
+    WinAndWaitForTheResult();
+    ExpectReadableAndInside("won");
+}
+
+TEST_P(PortraitLayoutTest, TheBoardItsTapAndTheCactusFillTheWidth) {
+    StartLevel(0, 0);
+    headless::StepFrames(engine, 2);
+    const Vector2 screen(GetParam());
+    for (const char* part : {"BoardPanel", "Source", "Cactus"}) {
+        const Rect rect = OnScreen(part);
+        EXPECT_GE(rect.x, 0) << part;
+        EXPECT_GE(rect.y, 0) << part;
+        EXPECT_LE(rect.x + rect.width, screen.x) << part;
+        EXPECT_LE(rect.y + rect.height, screen.y) << part;
+    }
+    // What stands beside the board is the cactus's column only: the board takes the rest.
+    EXPECT_GE(OnScreen("BoardPanel").width, 0.8f * screen.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(UprightPhones, PortraitLayoutTest,
+                         ::testing::Values(Vector2Int{360, 640}, Vector2Int{360, 780}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" +
+                                    std::to_string(info.param.y);
+                         });
+
+} // namespace
+} // namespace scenetest
