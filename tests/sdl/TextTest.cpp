@@ -30,6 +30,21 @@ protected:
     int InkInLabel(const Texture& shot) { return CountUnlike(shot, LABEL, {0, 0, 0, 255}); }
     const sdl::TextRenderer& Texts() { return backend->Screen().Texts(); }
 
+    // Where the rows of ink begin, top to bottom, across the whole screen.
+    static std::vector<int> InkRowStarts(const Texture& shot) {
+        std::vector<int> starts;
+        bool inked = false;
+        for (int y = 0; y < shot.height; ++y) {
+            bool any = false;
+            for (int x = 0; x < shot.width && !any; ++x)
+                any = Pixel(shot, x, y).r > 128;
+            if (any && !inked)
+                starts.push_back(y);
+            inked = any;
+        }
+        return starts;
+    }
+
     static constexpr Rect LABEL{400, 320, 480, 80};
     Text* label = nullptr;
 };
@@ -64,6 +79,21 @@ TEST_F(TextTest, AlignmentPlacesTheLabelInsideItsRectangle) {
     shot = Shot();
     EXPECT_EQ(CountUnlike(shot, {400, 320, 120, 80}, {0, 0, 0, 255}), 0);
     EXPECT_GT(CountUnlike(shot, {760, 320, 120, 80}, {0, 0, 0, 255}), 50);
+}
+
+// Lines stand one step apart, 1.3 × the pixel size, whatever the script's font would space
+// them: the Arabic face's own line gap is far taller than the Latin one's.
+TEST_F(TextTest, LinesStandOneEvenStepApartInEveryScript) {
+    label->Owner().GetComponent<RectTransform>()->sizeDelta = {600, 600};
+    const int pixels = 40; // 50 canvas units on the 720-pixel-high screen
+    for (const char* text : {"l\nl\nl", "\u0627\n\u0627\n\u0627"}) {
+        label->text = text;
+        Frame();
+        const std::vector<int> starts = InkRowStarts(Shot());
+        ASSERT_EQ(starts.size(), 3u) << text;
+        for (std::size_t i = 1; i < starts.size(); ++i)
+            EXPECT_NEAR(starts[i] - starts[i - 1], pixels * 1.3, 1.0) << text;
+    }
 }
 
 struct ScriptCase {
