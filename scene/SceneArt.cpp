@@ -2,6 +2,7 @@
 
 #include "board/PieceCatalogue.h"
 #include "platform/ResourceStore.h"
+#include "platform/core/Log.h"
 
 #include <stdexcept>
 #include <string>
@@ -13,10 +14,16 @@ namespace SceneArt {
 namespace {
 
 Sprite LoadPath(const ResourceStore& resources, const std::string& path) {
-    Sprite sprite = resources.LoadSprite(path);
-    if (!sprite)
-        throw std::runtime_error("The picture \"" + path + "\" is missing from the content folder");
-    return sprite;
+    if (Sprite sprite = resources.LoadSprite(path))
+        return sprite;
+    // One missing picture must not keep the game from building: a placeholder of a plain
+    // size stands in (the renderer draws it chequered) and the log names what is missing.
+    platform::Log::Error("The picture \"" + path +
+                         "\" is missing from the content folder; a placeholder stands in");
+    auto placeholder = std::make_shared<SpriteAsset>();
+    placeholder->path = path;
+    placeholder->width = placeholder->height = 256;
+    return placeholder;
 }
 
 // Seconds one fill picture sequence takes at speed 1; the board's fill speed divides it.

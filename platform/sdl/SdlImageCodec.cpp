@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlImageCodec.h"
 
+#include "platform/sdl/PictureDecoder.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -8,12 +10,9 @@
 namespace platform::sdl {
 
 std::optional<Texture> SdlImageCodec::Decode(const std::vector<std::uint8_t>& bytes) const {
-    if (bytes.empty())
-        return std::nullopt;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!source)
-        return std::nullopt;
-    SDL_Surface* loaded = IMG_Load_RW(source, 1);
+    std::string why;
+    SDL_Surface* loaded = DecodePicture(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0, 0, why);
     if (!loaded)
         return std::nullopt;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -2,10 +2,12 @@
 
 #include "platform/core/Log.h"
 
-#include <SDL_image.h>
+#include "platform/sdl/PictureDecoder.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace platform::sdl {
 namespace {
@@ -47,19 +49,25 @@ void SpriteTextures::Clear() {
 }
 
 SpriteTextures::Entry SpriteTextures::Load(const SpriteAsset& sprite, int step) {
-    SDL_Surface* surface = nullptr;
-    if (step == RASTER) {
-        surface = IMG_Load(sprite.file.c_str());
-    } else if (SDL_RWops* file = SDL_RWFromFile(sprite.file.c_str(), "rb")) {
+    int w = 0, h = 0;
+    if (step != RASTER) {
         const float scale = StepScale(step);
-        const int w = std::max(1, static_cast<int>(std::ceil(sprite.width * scale)));
-        const int h = std::max(1, static_cast<int>(std::ceil(sprite.height * scale)));
-        surface = IMG_LoadSizedSVG_RW(file, w, h);
-        SDL_RWclose(file);
+        w = std::max(1, static_cast<int>(std::ceil(sprite.width * scale)));
+        h = std::max(1, static_cast<int>(std::ceil(sprite.height * scale)));
     }
-    if (!surface) {
-        Log::Warning("Could not load the picture " + sprite.file + ": " + IMG_GetError());
-        return {};
+    std::ifstream in(sprite.file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string why = "cannot read the file";
+    SDL_Surface* surface = in ? DecodePicture(bytes, w, h, why) : nullptr;
+    const bool placeholder = surface == nullptr;
+    if (placeholder) {
+        // A picture that cannot be read shows as a chequered stand-in, so the rest of the
+        // screen draws and the hole is plain to see.
+        Log::Warning("Could not load the picture " + sprite.path + " (" + sprite.file +
+                     "): " + why + "; a placeholder stands in");
+        surface = PlaceholderPicture();
+        if (!surface)
+            return {};
     }
     Entry entry;
     entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
@@ -70,6 +78,8 @@ SpriteTextures::Entry SpriteTextures::Load(const SpriteAsset& sprite, int step) 
         return {};
     }
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    if (placeholder) // crisp squares, not a blur
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
     return entry;
 }
 

@@ -99,5 +99,34 @@ TEST_F(GameSceneTest, ASaveThatFailsIsToldOnceInAPopup) {
     engine.SetPreferences(nullptr); // closed while the faulty disk is still there
 }
 
+// A picture missing from the content costs only itself: the scene builds with a placeholder in
+// its place and the log names it once.
+TEST(GameSceneContent, AMissingPictureGetsAPlaceholderAndTheGameStarts) {
+    const fs::path content = FreshDataFolder() / "content";
+    fs::create_directories(content);
+    fs::copy(SAGUARO_CONTENT_DIR, content, fs::copy_options::recursive);
+    fs::remove(content / "Sprites/background.svg");
+    LogCapture log;
+    Engine engine;
+    headless::Options options;
+    options.content = content;
+    options.dataDir = content.parent_path() / "data";
+    headless::Install(engine, options);
+    GameScene::Register(engine);
+    engine.LoadSceneNow(0);
+    headless::StepFrames(engine, 2);
+    auto* navigation = engine.GetScene().FindFirst<MenuController>();
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_EQ(navigation->CurrentMenu(), MenuID::Main);
+    std::vector<std::string> errors;
+    for (const auto& line : log.Lines())
+        if (line.starts_with("error: "))
+            errors.push_back(line);
+    EXPECT_EQ(errors, std::vector<std::string>{"error: The picture \"Sprites/background\" is "
+                                               "missing from the content folder; a placeholder "
+                                               "stands in"});
+    fs::remove_all(content.parent_path());
+}
+
 } // namespace
 } // namespace scenetest

@@ -1,0 +1,79 @@
+// Pictures are read only as what they say they are, PNG, JPEG or SVG, and only at a size their
+// header allows; anything else is refused with its reason before a pixel is allocated.
+#include "platform/sdl/PictureDecoder.h"
+#include "platform/sdl/SdlImageCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace platform;
+
+std::string Png(int width, int height) {
+    Texture texture;
+    texture.width = width;
+    texture.height = height;
+    texture.rgba.assign(static_cast<std::size_t>(width * height * 4), 200);
+    const auto bytes = sdl::SdlImageCodec().EncodePNG(texture);
+    return {bytes.begin(), bytes.end()};
+}
+
+// A PNG whose header declares this size, with no pixels behind it.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string b = Png(1, 1).substr(0, 16);
+    for (std::uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            b.push_back(static_cast<char>((v >> shift) & 0xFF));
+    return b + std::string("\x08\x06\0\0\0", 5) + std::string(64, '\0');
+}
+
+const std::string SVG = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+                        "<rect width=\"20\" height=\"10\" fill=\"#0a0\"/></svg>";
+
+TEST(PictureDecoder, OnlyKnownKindsAtSaneSizesAreDecoded) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        int width, height; // asked for (SVG only)
+        int decodedWidth;  // 0: refused
+        const char* why;
+    } cases[] = {
+        {"a PNG", Png(3, 2), 0, 0, 3, ""},
+        {"an SVG at its own size", SVG, 0, 0, 20, ""},
+        {"an SVG drawn larger", SVG, 80, 40, 80, ""},
+        {"a paint program's file named .png", "gimp xcf v011\0\0\0\x10\0\0\0\x10", 0, 0, 0,
+         "not a PNG, JPEG or SVG picture"},
+        {"a zero-width PNG", PngHeader(0, 16), 0, 0, 0, "gives no size"},
+        {"a PNG that asks for gigabytes", PngHeader(60000, 60000), 0, 0, 0,
+         "is not between 1 and 8192"},
+        {"an SVG drawn too large", SVG, 100000, 10, 0, "is not between 1 and 8192"},
+        {"a PNG cut short", Png(3, 2).substr(0, 40), 0, 0, 0, ""},
+        {"nothing", "", 0, 0, 0, "not a PNG"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        SDL_Surface* surface = sdl::DecodePicture(c.bytes, c.width, c.height, why);
+        if (c.decodedWidth > 0) {
+            ASSERT_NE(surface, nullptr) << c.what << ": " << why;
+            EXPECT_EQ(surface->w, c.decodedWidth) << c.what;
+        } else {
+            EXPECT_EQ(surface, nullptr) << c.what;
+            EXPECT_FALSE(why.empty()) << c.what;
+            EXPECT_NE(why.find(c.why), std::string::npos) << c.what << ": " << why;
+        }
+        SDL_FreeSurface(surface);
+    }
+}
+
+TEST(PictureDecoder, TheImageCodecRefusesWhatTheDecoderRefuses) {
+    const std::string xcf = "gimp xcf v011";
+    EXPECT_FALSE(sdl::SdlImageCodec().Decode({xcf.begin(), xcf.end()}));
+    const std::string png = Png(4, 4);
+    const auto decoded = sdl::SdlImageCodec().Decode({png.begin(), png.end()});
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 4);
+}
+
+} // namespace
