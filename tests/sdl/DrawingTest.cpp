@@ -230,7 +230,7 @@ TEST(SizeSteps, AreFourPerDoublingAndCoverTheScale) {
     }
 }
 
-TEST_F(DrawingTest, AMissingPictureFileIsLoggedOnceAndDrawsNothing) {
+TEST_F(DrawingTest, AMissingPictureFileIsLoggedOnceAndDrawsAPlaceholder) {
     auto ghost = std::make_shared<SpriteAsset>();
     ghost->path = "Sprites/ghost";
     ghost->file = (folder / "ghost.svg").string();
@@ -244,7 +244,8 @@ TEST_F(DrawingTest, AMissingPictureFileIsLoggedOnceAndDrawsNothing) {
     for (const auto& line : log.Lines())
         warnings += line.rfind("warning: Could not load the picture", 0) == 0;
     EXPECT_EQ(warnings, 1u);
-    EXPECT_TRUE(Shows(Shot(), 640, 360, 0, 0, 255));
+    // The chequered stand-in covers the blue behind it, so the hole is plain to see.
+    EXPECT_FALSE(Shows(Shot(), 640, 360, 0, 0, 255));
 }
 
 TEST_F(DrawingTest, ScreenshotBeforeAnyFrameIsRefused) {
