@@ -77,7 +77,10 @@ json LevelEntries(const Scene& scene) {
             for (const auto& star : group->m_stars)
                 stars += star && star->sprite == group->m_unlocked ? 1 : 0;
         const bool locked = entry->m_locked && entry->m_locked->ActiveSelf();
-        entries.push_back({{"number", entry->Id() + 1}, {"locked", locked}, {"stars", stars}});
+        entries.push_back({{"number", entry->Id() + 1},
+                           {"locked", locked},
+                           {"stars", stars},
+                           {"won", entry->Won()}});
     }
     return entries;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The level number of the gameplay view, 1-based. Follows the level controller's level
+// Where the player is: the pack's name and the level number of the gameplay view
+// ("Morning Dunes · Level 3"), the number 1-based. Follows the level controller's level
 // changes and refreshes whenever it is enabled.
 #include "flow/NumberLabelDisplay.h"
 
@@ -12,6 +13,6 @@ protected:
     void OnEnable() override;
 
 private:
-    // Without a level (index -1) the label shows 0.
-    void Set(int index) { Show(index + 1); }
+    // Without a level (index -1) the label shows 0 and no pack.
+    void Set(int index);
 };

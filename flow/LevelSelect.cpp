@@ -1,5 +1,6 @@
 #include "flow/LevelSelect.h"
 
+#include "localization/TranslatedText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneSingleton.h"
@@ -40,12 +41,26 @@ void LevelSelect::Bind(std::size_t index, UILevel& entry, bool open) {
         open ? entry.OnSelected.Subscribe(*this, [this](int id) { StartLevel(id); }) : 0;
 }
 
+// A won level has a best score or stars, or opened the one after it (a win on the last move
+// scores nothing and earns no star, but it unlocks the next level all the same).
+bool LevelSelect::Won(const Pack& pack, std::size_t index) {
+    const Level& level = pack.levels[index];
+    if (level.MaxStars() > 0 || level.MaxScore() > 0)
+        return true;
+    return index + 1 < pack.levels.size() && !pack.levels[index + 1].Locked();
+}
+
 void LevelSelect::Populate(int packID) {
     if (packID != m_packID) {
         if (ScrollView* scroll = m_scroll.Get())
             scroll->SetVerticalNormalizedPosition(1);
     }
     m_packID = packID;
+    // The title names the pack, in whatever language is shown now or later.
+    if (Localization::TranslatedText* title = m_title.Get()) {
+        title->key = "pack_name_" + std::to_string(packID);
+        title->UpdateText();
+    }
 
     const Pack& pack = LevelController()->Packs().at(static_cast<std::size_t>(packID));
     std::size_t i = 0;
@@ -59,6 +74,7 @@ void LevelSelect::Populate(int packID) {
             entry.SetLocked(static_cast<int>(i));
         else
             entry.SetUnlocked(static_cast<int>(i), level.MaxStars());
+        entry.SetWon(!locked && Won(pack, i));
     }
     // Entries left over from a larger pack would offer levels this pack does not have.
     for (; i < m_levelPool.size(); ++i) {

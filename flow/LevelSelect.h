@@ -3,6 +3,7 @@
 // level's number, best stars and lock. Selecting an open entry raises OnStartLevel(pack, level).
 #include "flow/UILevel.h"
 #include "levels/LevelController.h"
+#include "localization/TranslatedText.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Scene.h"
@@ -23,6 +24,8 @@ public:
     // Entry i always shows level i; grows to the largest pack shown.
     std::vector<platform::Ref<UILevel>> m_levelPool;
     platform::Ref<platform::ScrollView> m_scroll;
+    // Set in the scene: the screen's title, which names the pack shown.
+    platform::Ref<Localization::TranslatedText> m_title;
 
     ::LevelController* LevelController();
     int PackID() const { return m_packID; }
@@ -34,6 +37,7 @@ public:
 private:
     UILevel& Entry(std::size_t index);
     void Bind(std::size_t index, UILevel& entry, bool open);
+    static bool Won(const Pack& pack, std::size_t index);
 
     // The selection listener each pool entry has from this screen (0 = none).
     std::vector<platform::Event<int>::Id> m_bindings;

@@ -28,6 +28,11 @@ void UILevel::SetLocked(bool state) {
         open->SetActive(!state);
 }
 
+void UILevel::SetWon(bool won) {
+    if (SceneObject* mark = m_won.Get())
+        mark->SetActive(won);
+}
+
 void UILevel::SetLocked(int id) {
     m_id = id;
     SetLocked(true);

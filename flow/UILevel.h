@@ -14,6 +14,9 @@ public:
     platform::Ref<platform::SceneObject> m_locked;
     // Optional: shown whenever the lock overlay is hidden.
     platform::Ref<platform::SceneObject> m_unlocked;
+    // Set in the template: the mark of a level already won, apart from one opened but not yet
+    // won.
+    platform::Ref<platform::SceneObject> m_won;
     // Found on the entry's object or its children when it wakes (or on first use, for an entry
     // filled before its menu was ever shown).
     platform::Ref<UIStarGroup> m_starGroup;
@@ -27,6 +30,8 @@ public:
     void SetLocked(bool state);
     // The target of the entry's button.
     void Select();
+    void SetWon(bool won);
+    bool Won() const { return m_won && m_won->ActiveSelf(); }
 
 protected:
     void Awake() override;

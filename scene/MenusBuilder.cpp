@@ -2,6 +2,7 @@
 
 #include "audio/AudioToggle.h"
 #include "audio/UIButtonSFX.h"
+#include "flow/ContinueOffer.h"
 #include "flow/EndScreen.h"
 #include "flow/GameController.h"
 #include "flow/GameplayController.h"
@@ -17,6 +18,7 @@
 #include "flow/UILevel.h"
 #include "flow/UIStarGroupAnimated.h"
 #include "localization/MirroredLayout.h"
+#include "localization/TranslatedText.h"
 #include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -89,9 +91,16 @@ void BuildLevelEntry(const ResourceStore& art, SceneObject& root) {
     UiKit::Picture(locked, "LockIcon", {CENTRE, {0, 0}, {90, 90}}, SceneArt::Load(art, "lock"))
         .raycastTarget = false;
 
+    // A level already won wears a green tick on its corner.
+    Image& won = UiKit::Picture(root, "Won", {{1, 1}, {-22, -22}, {58, 58}},
+                                SceneArt::Load(art, "badge_won"));
+    won.raycastTarget = false;
+    won.Owner().SetActive(false);
+
     auto& entry = root.AddComponent<UILevel>();
     entry.m_locked.Reset(&locked);
     entry.m_unlocked.Reset(&open);
+    entry.m_won.Reset(&won.Owner());
     button.onClick.Subscribe(entry, [&entry] { entry.Select(); });
 }
 
@@ -190,6 +199,16 @@ void Builder::MainMenu() {
     GameController& game = *m_menus.game;
     OnClick(Wide(menu, "PlayButton", {CENTRE, {0, -210}, {420, 126}}, "play"),
             [&game] { game.ToPackSelect(); });
+    // Once a level has been played, Continue starts it again, one tap from the menu.
+    auto& offer = menu.AddComponent<ContinueOffer>();
+    offer.m_levels.Reset(m_world.levels);
+    Button& resume = UiKit::TextButton(menu, "ContinueButton", {CENTRE, {0, -345}, {380, 100}},
+                                       Art("button_primary"), "continue", 38);
+    offer.m_button.Reset(&resume.Owner());
+    OnClick(resume, [&game, &offer] {
+        if (const auto last = offer.LastLevel())
+            game.StartLevel(last->x, last->y);
+    });
 
     Button& sound = Round(menu, "SoundToggle", {BOTTOM_RIGHT, {-100, 100}, ROUND}, "icon_sound_on");
     // The toggle swaps the picture of the icon: the first image at or below its object.
@@ -315,6 +334,7 @@ void Builder::LevelSelectMenu() {
     select.m_levelController.Reset(m_world.levels);
     select.m_holder.Reset(&levels.content);
     select.m_scroll.Reset(&levels.scroll);
+    select.m_title.Reset(title.GetComponent<Localization::TranslatedText>());
     const ResourceStore& art = m_art;
     select.m_uiLevelTemplate =
         Template{"LevelEntry", [&art](SceneObject& root) { BuildLevelEntry(art, root); }, true};
@@ -331,8 +351,10 @@ void Builder::LevelSelectMenu() {
 
 void Builder::GameplayMenu() {
     SceneObject& menu = Menu(MenuID::Gameplay, "GameplayMenu", false);
+    // Room for the pack's name before the level's number, clear of the moves in the middle.
     Text& level =
-        UiKit::ValueLabel(menu, "LevelLabel", {TOP_LEFT, {230, -70}, {380, 80}}, 50, UiKit::INK);
+        UiKit::ValueLabel(menu, "LevelLabel", {TOP_LEFT, {310, -70}, {560, 80}}, 38, UiKit::INK);
+    level.horizontal = Text::Align::Start;
     level.Owner().AddComponent<LevelLabelDisplay>().m_text.Reset(&level);
     Text& moves = UiKit::ValueLabel(menu, "MovesLabel", {TOP, {0, -70}, {420, 80}}, 50, UiKit::INK);
     moves.Owner().AddComponent<MovesLeftDisplay>().m_text.Reset(&moves);

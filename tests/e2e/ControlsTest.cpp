@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -164,7 +165,8 @@ TEST(Controls, ResetProgressAsksFirstThenLocksTheLevelsAgain) {
     EXPECT_EQ(s[0]["popups"][0]["title"], "Reset progress?");
     EXPECT_EQ(s[1]["popups"], json::array());
     EXPECT_TRUE(run.Logged("info: Progress reset"));
-    EXPECT_EQ(s[2]["levels"][0], json::parse(R"({"number":1,"locked":false,"stars":0})"));
+    EXPECT_EQ(s[2]["levels"][0],
+              json::parse(R"({"number":1,"locked":false,"stars":0,"won":false})"));
     EXPECT_EQ(s[2]["levels"][1]["locked"], true);
 }
 
@@ -228,4 +230,22 @@ TEST(Controls, ReducedMotionReachesTheSameResultAtLeastThreeTimesSooner) {
     EXPECT_EQ(reduced.states.back()["score"], last["score"]);
     EXPECT_EQ(reduced.states.back()["stars"], last["stars"]);
     EXPECT_EQ(reduced.states.back()["result"], last["result"]);
+}
+
+TEST(Controls, ContinueAppearsOnceALevelWasPlayedAndLevelSelectNamesItsPack) {
+    const auto run = Play("continue.txt", FreshFolder("continue"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 4u) << run.log;
+    const auto& s = run.states;
+    const auto offers = [](const json& state) {
+        const auto& buttons = state["buttons"];
+        return std::find(buttons.begin(), buttons.end(), "ContinueButton") != buttons.end();
+    };
+    EXPECT_FALSE(offers(s[0]));
+    EXPECT_EQ(s[1]["title"], "Red Canyon");
+    EXPECT_EQ(s[2]["menu"], "Main");
+    EXPECT_TRUE(offers(s[2]));
+    EXPECT_EQ(s[3]["menu"], "Gameplay");
+    EXPECT_EQ(s[3]["pack"], 1);
+    EXPECT_EQ(s[3]["level"], 0);
 }

@@ -19,8 +19,9 @@ json Names(std::initializer_list<const char*> names) {
     return list;
 }
 
-json Entry(int number, bool locked, int stars) {
-    return {{"number", number}, {"locked", locked}, {"stars", stars}};
+// A won level wears its mark apart from one opened but not yet won.
+json Entry(int number, bool locked, int stars, bool won = false) {
+    return {{"number", number}, {"locked", locked}, {"stars", stars}, {"won", won}};
 }
 
 } // namespace
@@ -128,14 +129,14 @@ TEST(ScriptedGame, WinsTheFirstLevelAndKeepsTheProgressForTheNextRun) {
     EXPECT_TRUE(run.Logged("info: Score: 120/ 60: 6"));
 
     EXPECT_EQ(s[7]["menu"], "LevelSelect");
-    EXPECT_EQ(s[7]["levels"][0], Entry(1, false, 3));
+    EXPECT_EQ(s[7]["levels"][0], Entry(1, false, 3, true));
     EXPECT_EQ(s[7]["levels"][1], Entry(2, false, 0));
     EXPECT_EQ(s[7]["levels"][2], Entry(3, true, 0));
 
     const auto again = Play("progress_kept.txt", data);
     ASSERT_EQ(again.exitCode, 0) << again.log;
     ASSERT_EQ(again.states.size(), 1u);
-    EXPECT_EQ(again.states[0]["levels"][0], Entry(1, false, 3));
+    EXPECT_EQ(again.states[0]["levels"][0], Entry(1, false, 3, true));
     EXPECT_EQ(again.states[0]["levels"][1], Entry(2, false, 0));
     EXPECT_EQ(again.states[0]["levels"][2], Entry(3, true, 0));
 }

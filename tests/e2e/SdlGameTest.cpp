@@ -96,9 +96,16 @@ TEST(SdlGame, HomeAfterAWinShowsTheMainMenuAsAtStart) {
     ASSERT_EQ(start.width, 1600);
     ASSERT_EQ(home.width, start.width);
     ASSERT_EQ(home.height, start.height);
+    // The one thing a played level adds: the Continue button under Play, (610, 745) to
+    // (990, 845) in the 1600 × 900 window.
+    const auto continueButton = [](int x, int y) {
+        return x >= 600 && x < 1000 && y >= 735 && y < 855;
+    };
     int differing = 0;
     for (int y = 0; y < start.height; ++y)
         for (int x = 0; x < start.width; ++x) {
+            if (continueButton(x, y))
+                continue;
             const Rgb a = Pixel(start, x, y), b = Pixel(home, x, y);
             differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
         }

@@ -79,7 +79,7 @@ TEST_F(DisplaysTest, TheGameplayLabelsFollowTheLevelAndTheMoves) {
     game->StartLevel(1, 11);
     const int budget = levelController->CurrentLevelMaxMoves();
     EXPECT_EQ(movesLabel->text, "Moves: " + std::to_string(budget));
-    EXPECT_EQ(levelLabel->text, "Level 12");
+    EXPECT_EQ(levelLabel->text, "Red Canyon · Level 12");
 
     // The move is counted when the turn starts, and the label shows it then.
     const Vector2Int cell = pipes->ActivePipes().front()->index;
@@ -87,7 +87,7 @@ TEST_F(DisplaysTest, TheGameplayLabelsFollowTheLevelAndTheMoves) {
     EXPECT_EQ(movesLabel->text, "Moves: " + std::to_string(budget - 1));
 
     game->StartLevel(0, 0);
-    EXPECT_EQ(levelLabel->text, "Level 1");
+    EXPECT_EQ(levelLabel->text, "Morning Dunes · Level 1");
 }
 
 TEST_F(DisplaysTest, ALabelWithoutALevelShowsZeroAndAMissingKeyShowsTheKey) {

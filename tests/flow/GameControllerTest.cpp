@@ -56,7 +56,7 @@ TEST_F(GameControllerTest, OneLevelFromTheGridToTheWonScreen) {
     EXPECT_EQ(GameStats::GetLastLevelPlayed(0), 0);
     const int budget = levelController->CurrentLevelMaxMoves();
     EXPECT_EQ(movesLabel->text, "Moves: " + std::to_string(budget));
-    EXPECT_EQ(levelLabel->text, "Level 1");
+    EXPECT_EQ(levelLabel->text, "Morning Dunes · Level 1");
     ASSERT_TRUE(LevelAt(0, 1).Locked());
 
     const int taps = SolveAndWaitForWin();

@@ -15,7 +15,7 @@ TEST_F(MissingTextTest, ALevelStartsWhenItsLabelsTextIsMissing) {
     LogCapture log;
     game->StartLevel(0, 0);
     EXPECT_GT(pipes->m_pipesParent->Children().size(), 0u) << "the board was not built";
-    EXPECT_EQ(levelLabel->text, "Level 1");
+    EXPECT_EQ(levelLabel->text, "Morning Dunes · Level 1");
     EXPECT_EQ(movesLabel->text, "Moves: " + std::to_string(levelController->MovesLeft()));
     game->StartLevel(0, 1);
     int errors = 0;

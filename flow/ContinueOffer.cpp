@@ -1,0 +1,26 @@
+#include "flow/ContinueOffer.h"
+
+#include "levels/GameStats.h"
+#include "platform/PreferenceStore.h"
+#include "platform/core/Engine.h"
+
+using namespace platform;
+
+std::optional<Vector2Int> ContinueOffer::LastLevel() const {
+    // Reading a missing int would create it, so the key's presence is asked first.
+    if (!m_levels || !GetEngine().GetPreferences().HasKey(GameStats::LAST_PACK_PLAYED))
+        return std::nullopt;
+    const int pack = GameStats::LastPackPlayed();
+    const auto& packs = m_levels->Packs();
+    if (pack < 0 || pack >= static_cast<int>(packs.size()))
+        return std::nullopt;
+    const int level = GameStats::GetLastLevelPlayed(pack);
+    if (level < 0 || level >= static_cast<int>(packs[std::size_t(pack)].levels.size()))
+        return std::nullopt;
+    return Vector2Int{pack, level};
+}
+
+void ContinueOffer::OnEnable() {
+    if (SceneObject* button = m_button.Get())
+        button->SetActive(LastLevel().has_value());
+}
