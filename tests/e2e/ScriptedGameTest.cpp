@@ -73,7 +73,7 @@ TEST(ScriptedRun, WithoutADataFolderTheRunLeavesThePlayersProgressAlone) {
         ASSERT_EQ(run.exitCode, 0) << run.log;
         ASSERT_EQ(run.states.size(), 8u) << run.log;
         // The win is kept for the rest of the run.
-        EXPECT_EQ(run.states[7]["levels"][0], Entry(1, false, 3)) << headless;
+        EXPECT_EQ(run.states[7]["levels"][0], Entry(1, false, 3, true)) << headless;
         EXPECT_FALSE(e2e::fs::exists(home / ".local/share/saguaro")) << headless;
         if (headless) {
             EXPECT_TRUE(e2e::fs::is_empty(home));
