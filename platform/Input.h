@@ -17,6 +17,9 @@ struct Input {
     // A mouse rests over the window at pointerPosition, so what lies under it shows its hover
     // state; never set by touches.
     bool pointerHovers = false;
+    // The mouse wheel (or a touchpad's two-finger scroll) this frame, in notches: positive
+    // away from the player, which scrolls towards the top of a list.
+    float wheel = 0;
     // Keys that went down this frame, by name: "Escape" (also the phone's back key), "Enter",
     // "Space", "Tab", "Shift+Tab", "Up", "Down", "Left", "Right", letters as capitals ("P"),
     // "F11", ...
@@ -33,6 +36,7 @@ struct Input {
     // Spends the one-frame part; the frame loop calls it after every frame.
     void BeginFrame() {
         pointerPressed = pointerReleased = false;
+        wheel = 0;
         keysDown.clear();
     }
 };

@@ -22,10 +22,12 @@
 #include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/ScrollView.h"
 #include "presentation/OrientationLayout.h"
 #include "presentation/PressableWhen.h"
+#include "presentation/ScrollMoreHint.h"
 #include "scene/SceneArt.h"
 #include "scene/UiKit.h"
 
@@ -232,10 +234,13 @@ void Builder::MainMenu() {
         [&privacy](bool portrait) { privacy.fontSize = portrait ? 32.0f : 28.0f; });
 }
 
-// A scrolling grid: a viewport that catches drags and clips, and the content that a grid
-// layout grows to hold its entries.
+// A scrolling grid: a viewport that catches drags and the wheel and clips, the content that a
+// grid layout grows to hold its entries, and, where the screen has room under the grid, a
+// chevron there while more lies below (a grid that reaches the bottom shows its next row
+// peeking in instead).
 Builder::ScrollGrid Builder::MakeScrollGrid(SceneObject& menu, const std::string& name,
                                             const GridShape& shape, const GridShape& portrait) {
+    constexpr float HINT_HEIGHT = 50;
     RectTransform& viewport = UiKit::Widget(menu, name, {CENTRE, {0, shape.centreY}, {0, 0}});
     viewport.Owner().AddComponent<Image>().color = {1, 1, 1, 0}; // catches drags between entries
     RectTransform& content = UiKit::Widget(viewport.Owner(), "Content", {TOP, {0, 0}, {0, 0}});
@@ -244,19 +249,34 @@ Builder::ScrollGrid Builder::MakeScrollGrid(SceneObject& menu, const std::string
     auto& scroll = viewport.Owner().AddComponent<ScrollView>();
     scroll.viewport.Reset(&viewport);
     scroll.content.Reset(&content);
-    viewport.Owner().AddComponent<OrientationLayout>().Add(
-        [&viewport, &content, &grid, shape, portrait](bool upright) {
-            const GridShape& s = upright ? portrait : shape;
-            const float width =
-                float(s.columns) * s.cell.x + float(s.columns - 1) * s.gap.x + 2 * s.padding;
-            viewport.anchoredPosition = {0, s.centreY};
-            viewport.sizeDelta = {width, s.height};
-            content.sizeDelta.x = width;
-            grid.cellSize = s.cell;
-            grid.spacing = s.gap;
-            grid.columns = s.columns;
-            grid.padding = s.padding;
-        });
+    Image& hint = UiKit::Picture(menu, name + "More", {CENTRE, {0, 0}, {80, HINT_HEIGHT}},
+                                 Art("scroll_more"));
+    hint.raycastTarget = false;
+    auto& more = viewport.Owner().AddComponent<ScrollMoreHint>();
+    more.scroll.Reset(&scroll);
+    const Canvas& canvas = *m_menus.canvas->GetComponent<Canvas>();
+    const float landscapeBottom = -canvas.referenceResolution.y / 2;
+    const float portraitBottom = -canvas.portraitResolution.y / 2;
+    viewport.Owner().AddComponent<OrientationLayout>().Add([&viewport, &content, &grid, &hint,
+                                                            &more, shape, portrait, landscapeBottom,
+                                                            portraitBottom](bool upright) {
+        const GridShape& s = upright ? portrait : shape;
+        const float width =
+            float(s.columns) * s.cell.x + float(s.columns - 1) * s.gap.x + 2 * s.padding;
+        viewport.anchoredPosition = {0, s.centreY};
+        viewport.sizeDelta = {width, s.height};
+        content.sizeDelta.x = width;
+        grid.cellSize = s.cell;
+        grid.spacing = s.gap;
+        grid.columns = s.columns;
+        grid.padding = s.padding;
+        const float hintY = s.centreY - s.height / 2 - HINT_HEIGHT * 0.6f;
+        const bool room = hintY - HINT_HEIGHT / 2 >= (upright ? portraitBottom : landscapeBottom);
+        hint.Owner().GetComponent<RectTransform>()->anchoredPosition = {0, hintY};
+        more.hint.Reset(room ? &hint.Owner() : nullptr);
+        if (!room)
+            hint.Owner().SetActive(false);
+    });
     return {content.Owner(), scroll};
 }
 

@@ -142,6 +142,14 @@ void SdlBackend::Handle(const SDL_Event& e, Input& input) {
         input.pointerHeld = down;
         break;
     }
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID)
+            break;
+        // Touchpads send fractions of a notch; a "natural" scrolling setting flips the sign.
+        const float notches = e.wheel.preciseY;
+        input.wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+        break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

@@ -115,6 +115,13 @@ void EventSystem::Update() {
     }
     Hover(hovered && hovered->interactable ? hovered : nullptr);
 
+    // The wheel scrolls what lies under the pointer, unless a press is dragging something.
+    if (input.wheel != 0 && !m_down) {
+        const auto hits = RaycastAll(pointer, screen);
+        if (auto* scroll = hits.empty() ? nullptr : FindUpwards<ScrollView>(hits.front()))
+            scroll->Wheel(input.wheel);
+    }
+
     if (input.pointerPressed) {
         Release();
         m_down = true;

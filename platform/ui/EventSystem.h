@@ -9,7 +9,8 @@ namespace platform {
 
 class Scene;
 
-// Routes the primary pointer to buttons and scroll views and answers hit tests.
+// Routes the primary pointer to buttons and scroll views, the mouse wheel to the scroll view
+// under the pointer, and answers hit tests.
 class EventSystem : public Component {
 public:
     static constexpr float DRAG_THRESHOLD = 12; // canvas units before a press becomes a drag

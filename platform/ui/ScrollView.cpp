@@ -81,6 +81,11 @@ void ScrollView::DragBy(float canvasDy) {
     m_velocity = velocity;
 }
 
+void ScrollView::Wheel(float notches) {
+    m_velocity = 0;
+    DragBy(-notches * wheelStep);
+}
+
 void ScrollView::LateUpdate() {
     if (m_dragging || m_velocity == 0)
         return;

@@ -4,6 +4,7 @@
 
 #include "audio/AudioController.h"
 #include "platform/AudioChannel.h"
+#include "platform/ui/ScrollView.h"
 #include "popups/PopupFactory.h"
 
 #include <functional>
@@ -129,6 +130,30 @@ TEST_F(SceneFlowTest, TheWindBlowsOnlyDuringPlayAndKeepsToTheSoundToggle) {
             EXPECT_FLOAT_EQ(wind.Volume(), s.volume) << s.step;
         }
     }
+}
+
+// The level grid of a pack of four rows shows three: the wheel over it brings the fourth into
+// view, and the chevron under the grid says there is more until the bottom is shown.
+TEST_F(SceneFlowTest, TheWheelScrollsTheLevelGridAndAChevronShowsMoreBelow) {
+    Press("PlayButton");
+    Press("PackButton0");
+    ASSERT_EQ(Menu(), MenuID::LevelSelect);
+    headless::StepFrames(engine, 1);
+    ScrollView& grid = *engine.GetScene().FindObject("LevelGrid")->GetComponent<ScrollView>();
+    const SceneObject& more = *engine.GetScene().FindObject("LevelGridMore");
+    ASSERT_GT(grid.ScrollRange(), 0);
+    EXPECT_TRUE(more.ActiveSelf());
+
+    Input& in = engine.GetInput();
+    in.pointerPosition = {800, 510}; // the middle of the grid
+    in.wheel = -10;
+    headless::StepFrames(engine, 2);
+    EXPECT_FLOAT_EQ(grid.VerticalNormalizedPosition(), 0);
+    EXPECT_FALSE(more.ActiveSelf());
+    in.wheel = 1;
+    headless::StepFrames(engine, 2);
+    EXPECT_GT(grid.VerticalNormalizedPosition(), 0);
+    EXPECT_TRUE(more.ActiveSelf());
 }
 
 } // namespace

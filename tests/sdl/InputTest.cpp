@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <set>
 
 namespace sdltest {
@@ -238,6 +239,39 @@ TEST(DataFolder, IsTheSystemsPerUserFolderForTheGame) {
     EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
     EXPECT_EQ(folder.lexically_normal(), (home / "saguaro" / "saguaro" / "").lexically_normal());
     std::filesystem::remove_all(home);
+}
+
+// Wheels send whole notches, touchpads fractions of one; "natural" scrolling flips them, and
+// SDL's copies of touches are not a wheel. Several in one frame add up; the next frame starts
+// from nothing.
+TEST_F(InputTest, TheWheelCountsNotchesAwayFromThePlayer) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const auto wheel = [](float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = which;
+        e.wheel.y = static_cast<Sint32>(y);
+        e.wheel.preciseY = y;
+        e.wheel.direction = direction;
+        Push(e);
+    };
+    const struct {
+        std::function<void()> events;
+        float notches;
+    } cases[] = {
+        {[&] { wheel(1); }, 1},
+        {[&] { wheel(-2); }, -2},
+        {[&] { wheel(0.25f), wheel(0.5f); }, 0.75f},
+        {[&] { wheel(1, SDL_MOUSEWHEEL_FLIPPED); }, -1},
+        {[&] { wheel(3, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID); }, 0},
+        {[] {}, 0},
+    };
+    for (const auto& c : cases) {
+        c.events();
+        ASSERT_TRUE(Poll());
+        EXPECT_FLOAT_EQ(input().wheel, c.notches);
+    }
 }
 
 } // namespace

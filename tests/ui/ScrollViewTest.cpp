@@ -154,5 +154,33 @@ TEST_F(ScrollViewTest, ContentIsClippedToTheViewportForDrawingAndHits) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Viewport", "Row7", "Row8", "Row9"}));
 }
 
+// The wheel scrolls the view under the pointer a step per notch and stops at the ends; beside
+// the view, or while a press is down, it scrolls nothing.
+TEST_F(ScrollViewTest, TheWheelScrollsTheViewUnderThePointer) {
+    scroll->wheelStep = 100;
+    Input& in = engine.GetInput();
+    const struct {
+        Vector2 at;
+        float notches;
+        float contentTop;
+    } cases[] = {
+        {{800, 450}, -2, 800},   // towards the player: the rows move up
+        {{100, 100}, -2, 800},   // beside the view
+        {{800, 450}, 0.5f, 750}, // half a notch of a touchpad, back up
+        {{800, 450}, -20, 1300}, // held at the bottom
+        {{800, 450}, 50, 600},   // and at the top
+    };
+    for (const auto& c : cases) {
+        in.pointerPosition = Screen(c.at);
+        in.wheel = c.notches;
+        headless::StepFrames(engine, 1);
+        EXPECT_NEAR(ContentTop(), c.contentTop, 1e-3f) << c.notches;
+    }
+    Press({800, 450});
+    in.wheel = -2;
+    headless::StepFrames(engine, 1);
+    EXPECT_NEAR(ContentTop(), 600, 1e-3f) << "the wheel during a press";
+}
+
 } // namespace
 } // namespace uitest
