@@ -6,41 +6,69 @@
 #include "platform/core/Rect.h"
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace platform {
 
 class Scene;
 
-struct DrawCommand {
-    enum class Kind { Sprite, Mesh, Text, Fill };
-    Kind kind = Kind::Sprite;
-    Sprite sprite;             // Sprite; Mesh texture (optional)
-    Rect dest;                 // screen pixels: x, y = top-left
+// Every command is in screen pixels, y down; rectangles give their top-left corner.
+struct SpriteCommand {
+    Sprite sprite;
+    Rect dest;
     float rotation = 0;        // degrees, counter-clockwise on screen, about `pivot`
     Vector2 pivot{0.5f, 0.5f}; // fraction of dest, from its top-left
     Color color{1, 1, 1, 1};
-    bool flipHorizontal = false; // Sprite
-    bool clipped = false;
-    Rect clip; // screen pixels
-    // Text
-    std::string text;
-    Font font;
-    float fontPixels = 0;
-    TextAlign horizontal = TextAlign::Center;
-    TextAlign vertical = TextAlign::Center;
-    bool wrap = true;
-    // Mesh: positions in screen pixels, texture coordinates in tiles
+    bool flipHorizontal = false;
+    friend bool operator==(const SpriteCommand&, const SpriteCommand&) = default;
+};
+
+// Triangles, plain or textured: positions in screen pixels, texture coordinates in tiles.
+struct MeshCommand {
+    Sprite texture; // none: a plain fill of `color`
+    Color color{1, 1, 1, 1};
     std::vector<Vector2> positions;
     std::vector<Vector2> uvs;
     std::vector<int> indices;
+    friend bool operator==(const MeshCommand&, const MeshCommand&) = default;
+};
+
+struct TextCommand {
+    std::string text;
+    Font font;
+    float fontPixels = 0;
+    Rect dest; // the label's box: lines wrap to its width and align inside it
+    Color color{1, 1, 1, 1};
+    TextAlign horizontal = TextAlign::Center;
+    TextAlign vertical = TextAlign::Center;
+    bool wrap = true;
+    friend bool operator==(const TextCommand&, const TextCommand&) = default;
+};
+
+// A rectangle of plain colour (an image without a picture).
+struct FillCommand {
+    Rect dest;
+    float rotation = 0;
+    Vector2 pivot{0.5f, 0.5f};
+    Color color{1, 1, 1, 1};
+    friend bool operator==(const FillCommand&, const FillCommand&) = default;
+};
+
+struct DrawCommand {
+    using Shape = std::variant<SpriteCommand, MeshCommand, TextCommand, FillCommand>;
+    Shape shape;
+    bool clipped = false;
+    Rect clip;              // screen pixels, when clipped
     std::string objectName; // the scene object it came from (for tests and screenshots)
+    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 struct DrawList {
     Color clearColor{0, 0, 0, 1};
     Vector2Int screen{0, 0};
     std::vector<DrawCommand> commands;
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 // World first (sprites, meshes, particles by sorting order, then hierarchy order), then each

@@ -36,11 +36,10 @@ private:
     float m_pixelsPerUnit;
 };
 
-DrawCommand SpriteCommand(const WorldProjector& view, const Sprite& sprite, const Vector3& position,
-                          Vector2 worldSize, float rotation, const Color& color,
-                          const std::string& name) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Sprite;
+DrawCommand WorldSprite(const WorldProjector& view, const Sprite& sprite, const Vector3& position,
+                        Vector2 worldSize, float rotation, const Color& color,
+                        const std::string& name) {
+    SpriteCommand c;
     c.sprite = sprite;
     const float w = view.Pixels(std::fabs(worldSize.x));
     const float h = view.Pixels(std::fabs(worldSize.y));
@@ -50,8 +49,7 @@ DrawCommand SpriteCommand(const WorldProjector& view, const Sprite& sprite, cons
     c.dest = {at.x - c.pivot.x * w, at.y - c.pivot.y * h, w, h};
     c.rotation = rotation;
     c.color = color;
-    c.objectName = name;
-    return c;
+    return {c, false, {}, name};
 }
 
 void CollectWorld(const SceneObject& node, const WorldProjector& view,
@@ -66,31 +64,28 @@ void CollectWorld(const SceneObject& node, const WorldProjector& view,
             const Vector3 scale = node.LossyScale();
             const Vector2 size = sr->Size() * Vector2(scale.x, scale.y);
             out.push_back({sr->SortingOrder(), out.size(),
-                           SpriteCommand(view, sr->GetSprite(), node.Position(), size,
-                                         node.EulerZ(), sr->GetColor(), node.Name())});
+                           WorldSprite(view, sr->GetSprite(), node.Position(), size, node.EulerZ(),
+                                       sr->GetColor(), node.Name())});
         } else if (auto* mr = dynamic_cast<const MeshRenderer*>(component.get())) {
             auto* filter = node.GetComponent<MeshFilter>();
             if (!filter || !filter->mesh)
                 continue;
-            DrawCommand c;
-            c.kind = DrawCommand::Kind::Mesh;
-            c.sprite = mr->GetMaterial().texture;
+            MeshCommand c;
+            c.texture = mr->GetMaterial().texture;
             c.color = mr->GetMaterial().color;
-            c.objectName = node.Name();
             for (const Vector3& v : filter->mesh->vertices) {
                 c.positions.push_back(view.ToScreen(node.TransformPoint(v)));
                 c.uvs.push_back(Vector2(v.x, v.y) + mr->GetMaterial().textureOffset);
             }
             c.indices = filter->mesh->indices;
-            out.push_back({mr->SortingOrder(), out.size(), std::move(c)});
+            out.push_back({mr->SortingOrder(), out.size(), {std::move(c), false, {}, node.Name()}});
         } else if (auto* pe = dynamic_cast<const ParticleEmitter*>(component.get());
                    pe && pe->sprite) {
             for (const auto& p : pe->Particles()) {
                 const float fade = 1.0f - p.age / p.lifetime;
-                out.push_back(
-                    {pe->sortingOrder, out.size(),
-                     SpriteCommand(view, pe->sprite, p.position, {p.size, p.size}, 0,
-                                   pe->color.WithAlpha(pe->color.a * fade), node.Name())});
+                out.push_back({pe->sortingOrder, out.size(),
+                               WorldSprite(view, pe->sprite, p.position, {p.size, p.size}, 0,
+                                           pe->color.WithAlpha(pe->color.a * fade), node.Name())});
             }
         }
     }

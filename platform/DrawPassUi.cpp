@@ -56,40 +56,52 @@ void AppendUiCommands(const Scene& scene, Vector2Int screen, DrawList& out) {
                 continue;
             DrawCommand cmd;
             if (const auto* image = dynamic_cast<const Image*>(c.get())) {
-                cmd.color = pressed ? Tint(image->color, button->pressedTint) : image->color;
-                if (cmd.color.a <= 0)
+                const Color color =
+                    pressed ? Tint(image->color, button->pressedTint) : image->color;
+                if (color.a <= 0)
                     continue;
-                if (image->sprite) {
-                    cmd.kind = DrawCommand::Kind::Sprite;
-                    cmd.sprite = image->sprite;
-                    cmd.flipHorizontal = image->flipHorizontal;
-                    cmd.dest = canvas.CanvasToScreen(
-                        image->preserveAspect ? Fit(rect, image->sprite) : rect, screen);
-                } else {
-                    cmd.kind = DrawCommand::Kind::Fill;
-                    cmd.dest = canvas.CanvasToScreen(rect, screen);
-                }
+                Rect dest = canvas.CanvasToScreen(
+                    image->sprite && image->preserveAspect ? Fit(rect, image->sprite) : rect,
+                    screen);
                 if (hovered && !pressed)
-                    cmd.dest = Grown(cmd.dest, button->hoverGrowth);
+                    dest = Grown(dest, button->hoverGrowth);
+                if (image->sprite) {
+                    SpriteCommand sprite;
+                    sprite.sprite = image->sprite;
+                    sprite.dest = dest;
+                    sprite.color = color;
+                    sprite.flipHorizontal = image->flipHorizontal;
+                    cmd.shape = std::move(sprite);
+                } else {
+                    FillCommand fill;
+                    fill.dest = dest;
+                    fill.color = color;
+                    cmd.shape = fill;
+                }
             } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
                 if (text->text.empty() || text->color.a <= 0)
                     continue;
-                cmd.kind = DrawCommand::Kind::Text;
-                cmd.dest = canvas.CanvasToScreen(rect, screen);
-                cmd.color = text->color;
-                cmd.text = text->text;
-                cmd.font = text->font;
+                TextCommand label;
+                label.dest = canvas.CanvasToScreen(rect, screen);
+                label.color = text->color;
+                label.text = text->text;
+                label.font = text->font;
                 // Labels grow and shrink with the scale of their chain, like everything else.
-                cmd.fontPixels =
+                label.fontPixels =
                     text->fontSize * canvas.ScaleFactor(screen) * std::abs(p.toCanvas.scale.y);
-                cmd.horizontal = text->horizontal;
-                cmd.vertical = text->vertical;
-                cmd.wrap = text->wrap;
+                label.horizontal = text->horizontal;
+                label.vertical = text->vertical;
+                label.wrap = text->wrap;
+                cmd.shape = std::move(label);
             } else {
                 continue;
             }
             if (unpressable)
-                cmd.color = Tint(cmd.color, unpressable->disabledTint);
+                std::visit(
+                    [&](auto& shape) {
+                        shape.color = Tint(shape.color, unpressable->disabledTint);
+                    },
+                    cmd.shape);
             if (p.clipped) {
                 cmd.clipped = true;
                 cmd.clip = canvas.CanvasToScreen(p.clip, screen);

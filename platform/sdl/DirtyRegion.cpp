@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
 namespace platform::sdl {
 namespace {
@@ -63,22 +65,6 @@ PixelRect Covering(const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool SameCommand(const DrawCommand& a, const DrawCommand& b) {
-    return a.kind == b.kind && a.sprite == b.sprite && a.dest == b.dest &&
-           a.rotation == b.rotation && a.pivot == b.pivot && a.color == b.color &&
-           a.flipHorizontal == b.flipHorizontal && a.clipped == b.clipped &&
-           (!a.clipped || a.clip == b.clip) && a.text == b.text && a.font == b.font &&
-           a.fontPixels == b.fontPixels && a.horizontal == b.horizontal &&
-           a.vertical == b.vertical && a.wrap == b.wrap && a.positions == b.positions &&
-           a.uvs == b.uvs && a.indices == b.indices;
-}
-
-bool SameFrame(const DrawList& a, const DrawList& b) {
-    return a.clearColor == b.clearColor && a.screen == b.screen &&
-           std::equal(a.commands.begin(), a.commands.end(), b.commands.begin(), b.commands.end(),
-                      SameCommand);
-}
-
 std::array<Vector2, 4> TurnedCorners(const Rect& r, float degrees, Vector2 pivot) {
     const float cx = r.x + pivot.x * r.width, cy = r.y + pivot.y * r.height;
     const float a = glm::radians(degrees);
@@ -96,22 +82,22 @@ std::array<Vector2, 4> TurnedCorners(const Rect& r, float degrees, Vector2 pivot
 }
 
 PixelRect CommandBounds(const DrawCommand& c, const TextBounds& textBounds) {
-    PixelRect drawn;
-    switch (c.kind) {
-    case DrawCommand::Kind::Sprite:
-    case DrawCommand::Kind::Fill: {
-        const auto corners = TurnedCorners(c.dest, c.rotation, c.pivot);
-        drawn = Around({corners.begin(), corners.end()});
-        break;
-    }
-    case DrawCommand::Kind::Mesh:
-        drawn = Around(c.positions);
-        break;
-    case DrawCommand::Kind::Text:
-        drawn = Covering(textBounds(c));
-        break;
-    }
-    drawn = Widened(drawn, MARGIN);
+    const PixelRect drawn =
+        Widened(std::visit(
+                    [&](const auto& shape) {
+                        using Shape = std::decay_t<decltype(shape)>;
+                        if constexpr (std::is_same_v<Shape, MeshCommand>) {
+                            return Around(shape.positions);
+                        } else if constexpr (std::is_same_v<Shape, TextCommand>) {
+                            return Covering(textBounds(shape));
+                        } else {
+                            const auto corners =
+                                TurnedCorners(shape.dest, shape.rotation, shape.pivot);
+                            return Around({corners.begin(), corners.end()});
+                        }
+                    },
+                    c.shape),
+                MARGIN);
     return c.clipped ? Intersect(drawn, Covering(c.clip)) : drawn;
 }
 
@@ -132,16 +118,16 @@ DirtyRegion FindDirtyRegion(const DrawList& before, const DrawList& after,
     const auto& b = after.commands;
     if (a.size() == b.size()) {
         for (std::size_t i = 0; i < a.size(); ++i)
-            if (!SameCommand(a[i], b[i])) {
+            if (a[i] != b[i]) {
                 add(a[i]);
                 add(b[i]);
             }
     } else {
         std::size_t start = 0, end = 0;
-        while (start < a.size() && start < b.size() && SameCommand(a[start], b[start]))
+        while (start < a.size() && start < b.size() && a[start] == b[start])
             ++start;
         while (end < a.size() - start && end < b.size() - start &&
-               SameCommand(a[a.size() - 1 - end], b[b.size() - 1 - end]))
+               a[a.size() - 1 - end] == b[b.size() - 1 - end])
             ++end;
         for (std::size_t i = start; i < a.size() - end; ++i)
             add(a[i]);

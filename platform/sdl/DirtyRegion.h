@@ -22,16 +22,13 @@ PixelRect Union(const PixelRect& a, const PixelRect& b);
 // The whole pixels a rectangle touches.
 PixelRect Covering(const Rect& r);
 
-bool SameCommand(const DrawCommand& a, const DrawCommand& b);
-bool SameFrame(const DrawList& a, const DrawList& b);
-
 // The rectangle's corners (top-left, top-right, bottom-right, bottom-left) turned by
 // `degrees` counter-clockwise on screen about its pivot (a fraction of its size).
 std::array<Vector2, 4> TurnedCorners(const Rect& r, float degrees, Vector2 pivot);
 
 // Where a command draws, in pixels, turned and clipped as it is drawn. Text is measured by
 // whoever renders it: `textBounds` answers for text commands.
-using TextBounds = std::function<Rect(const DrawCommand&)>;
+using TextBounds = std::function<Rect(const TextCommand&)>;
 PixelRect CommandBounds(const DrawCommand& command, const TextBounds& textBounds);
 
 struct DirtyRegion {

@@ -71,7 +71,7 @@ SdlScreen::SdlScreen(const Options& options) : m_library(SdlLibrary::Acquire()) 
         SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     m_sprites = std::make_unique<SpriteTextures>(m_renderer);
     m_text = std::make_unique<TextRenderer>(m_renderer);
-    m_textBounds = [this](const DrawCommand& c) { return m_text->Bounds(c); };
+    m_textBounds = [this](const TextCommand& c) { return m_text->Bounds(c); };
 }
 
 SdlScreen::~SdlScreen() {
@@ -111,7 +111,7 @@ void SdlScreen::ContextLost() {
     m_text->Clear();
 }
 
-void SdlScreen::DrawSprite(const DrawCommand& c) {
+void SdlScreen::Draw(const SpriteCommand& c) {
     if (!c.sprite || c.dest.width <= 0 || c.dest.height <= 0 || c.color.a <= 0)
         return;
     const SpriteAsset& s = *c.sprite;
@@ -135,12 +135,12 @@ void SdlScreen::DrawSprite(const DrawCommand& c) {
                       c.flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void SdlScreen::DrawMesh(const DrawCommand& c) {
+void SdlScreen::Draw(const MeshCommand& c) {
     if (c.positions.empty() || c.indices.empty() || c.color.a <= 0)
         return;
     const SDL_Color colour = ToSdl(c.color);
     std::vector<SDL_Vertex> vertices;
-    if (!c.sprite) {
+    if (!c.texture) {
         for (const Vector2& p : c.positions)
             vertices.push_back({{p.x, p.y}, colour, {0, 0}});
         std::vector<int> indices;
@@ -166,7 +166,7 @@ void SdlScreen::DrawMesh(const DrawCommand& c) {
         uvLo = glm::min(uvLo, uv);
         uvHi = glm::max(uvHi, uv);
     }
-    const SpriteAsset& s = *c.sprite;
+    const SpriteAsset& s = *c.texture;
     const float natW = s.rectWidth > 0 ? s.rectWidth : s.width;
     const float tileSpan = std::max(uvHi.x - uvLo.x, 1e-3f);
     const float scale = natW > 0 ? (hi.x - lo.x) / tileSpan / natW : 1.0f;
@@ -189,7 +189,7 @@ void SdlScreen::DrawMesh(const DrawCommand& c) {
                        static_cast<int>(tiled.indices.size()));
 }
 
-void SdlScreen::DrawFill(const DrawCommand& c) {
+void SdlScreen::Draw(const FillCommand& c) {
     if (c.color.a <= 0 || c.dest.width <= 0 || c.dest.height <= 0)
         return;
     const auto corners = TurnedCorners(c.dest, c.rotation, c.pivot);
@@ -207,20 +207,7 @@ void SdlScreen::DrawCommandIn(const DrawCommand& c, const PixelRect& area) {
         return; // clipped away entirely (an empty clip rectangle would mean "none")
     const SDL_Rect sdlClip = ToSdl(clip);
     SDL_RenderSetClipRect(m_renderer, &sdlClip);
-    switch (c.kind) {
-    case DrawCommand::Kind::Sprite:
-        DrawSprite(c);
-        break;
-    case DrawCommand::Kind::Mesh:
-        DrawMesh(c);
-        break;
-    case DrawCommand::Kind::Fill:
-        DrawFill(c);
-        break;
-    case DrawCommand::Kind::Text:
-        m_text->Draw(c);
-        break;
-    }
+    std::visit([this](const auto& shape) { Draw(shape); }, c.shape);
 }
 
 void SdlScreen::Draw(const DrawList& frame) {
@@ -249,7 +236,7 @@ void SdlScreen::DrawRegion(const DrawList& frame, const std::vector<PixelRect>& 
 }
 
 void SdlScreen::Present(const DrawList& frame) {
-    if (!m_stale && m_presented && SameFrame(frame, m_last)) {
+    if (!m_stale && m_presented && frame == m_last) {
         ++m_unchanged;
         return;
     }

@@ -63,9 +63,10 @@ private:
     void DrawRegion(const DrawList& frame, const std::vector<PixelRect>& rects);
     // One command, clipped to `area` (and to its own clip).
     void DrawCommandIn(const DrawCommand& c, const PixelRect& area);
-    void DrawSprite(const DrawCommand& c);
-    void DrawMesh(const DrawCommand& c);
-    void DrawFill(const DrawCommand& c);
+    void Draw(const SpriteCommand& c);
+    void Draw(const MeshCommand& c);
+    void Draw(const FillCommand& c);
+    void Draw(const TextCommand& c) { m_text->Draw(c); }
 
     std::shared_ptr<SdlLibrary> m_library;
     SDL_Window* m_window = nullptr;

@@ -59,7 +59,7 @@ TTF_Font* TextRenderer::Open(const FontFace& face) {
     return it->second;
 }
 
-std::vector<std::string> TextRenderer::Lines(TTF_Font* font, const DrawCommand& command,
+std::vector<std::string> TextRenderer::Lines(TTF_Font* font, const TextCommand& command,
                                              const TextScript& script, int wrapWidth) const {
     const auto shaped = [&script](std::string_view line) {
         return script.rightToLeft ? EncodeUtf8(PrepareRightToLeft(DecodeUtf8(line)))
@@ -82,7 +82,7 @@ std::vector<std::string> TextRenderer::Lines(TTF_Font* font, const DrawCommand& 
     return lines;
 }
 
-TextRenderer::Label TextRenderer::Render(const DrawCommand& command, int pixels, int wrapWidth,
+TextRenderer::Label TextRenderer::Render(const TextCommand& command, int pixels, int wrapWidth,
                                          int roomHeight) {
     ++m_renders;
     const TextScript script = TextScript::Detect(command.text);
@@ -160,7 +160,7 @@ TextRenderer::Label TextRenderer::Stack(const std::vector<SDL_Surface*>& lines, 
     return label;
 }
 
-TextRenderer::Label* TextRenderer::Find(const DrawCommand& command) {
+TextRenderer::Label* TextRenderer::Find(const TextCommand& command) {
     const int pixels = static_cast<int>(std::lround(command.fontPixels));
     if (command.text.empty() || pixels <= 0)
         return nullptr;
@@ -183,18 +183,18 @@ TextRenderer::Label* TextRenderer::Find(const DrawCommand& command) {
     return label.texture ? &label : nullptr;
 }
 
-Rect TextRenderer::Placed(const DrawCommand& command, const Label& label) {
+Rect TextRenderer::Placed(const TextCommand& command, const Label& label) {
     const float w = static_cast<float>(label.width), h = static_cast<float>(label.height);
     return {std::round(Place(command.horizontal, command.dest.x, command.dest.width, w)),
             std::round(Place(command.vertical, command.dest.y, command.dest.height, h)), w, h};
 }
 
-Rect TextRenderer::Bounds(const DrawCommand& command) {
+Rect TextRenderer::Bounds(const TextCommand& command) {
     const Label* label = Find(command);
     return label ? Placed(command, *label) : Rect{};
 }
 
-void TextRenderer::Draw(const DrawCommand& command) {
+void TextRenderer::Draw(const TextCommand& command) {
     if (command.color.a <= 0)
         return;
     Label* label = Find(command);

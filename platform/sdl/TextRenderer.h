@@ -27,9 +27,9 @@ public:
     TextRenderer& operator=(const TextRenderer&) = delete;
 
     // Draws a Text command inside its rectangle (the clip is the caller's).
-    void Draw(const DrawCommand& command);
+    void Draw(const TextCommand& command);
     // Where Draw puts the command's label, in pixels (rendering the label if it is new).
-    Rect Bounds(const DrawCommand& command);
+    Rect Bounds(const TextCommand& command);
 
     void EndFrame(long maxIdleFrames);
     void Clear(); // the drawing context was lost
@@ -44,12 +44,12 @@ private:
     };
     // Text, family, bold, pixel size, wrap width, room height, alignment.
     using Key = std::tuple<std::string, std::string, bool, int, int, int, int>;
-    Label Render(const DrawCommand& command, int pixels, int wrapWidth, int roomHeight);
+    Label Render(const TextCommand& command, int pixels, int wrapWidth, int roomHeight);
     // The cached label for the command, rendered on first use; nullptr for no text.
-    Label* Find(const DrawCommand& command);
-    static Rect Placed(const DrawCommand& command, const Label& label);
+    Label* Find(const TextCommand& command);
+    static Rect Placed(const TextCommand& command, const Label& label);
     // The lines to draw, broken by the language's rules and ready for the shaper.
-    std::vector<std::string> Lines(TTF_Font* font, const DrawCommand& command,
+    std::vector<std::string> Lines(TTF_Font* font, const TextCommand& command,
                                    const TextScript& script, int wrapWidth) const;
     Label Stack(const std::vector<SDL_Surface*>& lines, TextAlign align, int width, int height,
                 int step);

@@ -17,11 +17,10 @@ using namespace platform;
 using sdl::PixelRect;
 
 DrawCommand Fill(Rect dest, float rotation = 0) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Fill;
+    FillCommand c;
     c.dest = dest;
     c.rotation = rotation;
-    return c;
+    return {c, false, {}, {}};
 }
 
 DrawList Frame(std::vector<DrawCommand> commands) {
@@ -32,7 +31,7 @@ DrawList Frame(std::vector<DrawCommand> commands) {
 }
 
 // Text is measured by its renderer; here a label fills its rectangle's left half.
-Rect HalfWidth(const DrawCommand& c) {
+Rect HalfWidth(const TextCommand& c) {
     return {c.dest.x, c.dest.y, c.dest.width / 2, c.dest.height};
 }
 
@@ -56,12 +55,12 @@ TEST(DirtyRegion, CoversWhatChangedWithAPixelToSpare) {
     EXPECT_EQ(halfway.rects[0], (PixelRect{178, 178, 144, 144}));
 
     // Two far apart stay two; a label counts where its renderer puts it.
-    DrawCommand label;
-    label.kind = DrawCommand::Kind::Text;
-    label.dest = {1000, 20, 200, 40};
-    label.text = "Moves: 8";
-    DrawCommand fewer = label;
-    fewer.text = "Moves: 7";
+    TextCommand moves;
+    moves.dest = {1000, 20, 200, 40};
+    moves.text = "Moves: 8";
+    const DrawCommand label{moves, false, {}, {}};
+    moves.text = "Moves: 7";
+    const DrawCommand fewer{moves, false, {}, {}};
     const auto two =
         Between(Frame({board, cell, label}), Frame({board, Fill({200, 200, 100, 100}, 90), fewer}));
     EXPECT_EQ(two.rects, (std::vector<PixelRect>{{199, 199, 102, 102}, {999, 19, 102, 42}}));
@@ -71,7 +70,7 @@ TEST(DirtyRegion, CoversWhatChangedWithAPixelToSpare) {
     clipped.clipped = true;
     clipped.clip = {50, 60, 10, 10};
     DrawCommand clippedMoved = clipped;
-    clippedMoved.dest.x = 5;
+    std::get<FillCommand>(clippedMoved.shape).dest.x = 5;
     EXPECT_EQ(Between(Frame({clipped}), Frame({clippedMoved})).rects,
               (std::vector<PixelRect>{{50, 60, 10, 10}}));
 }

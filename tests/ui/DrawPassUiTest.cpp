@@ -21,6 +21,12 @@ protected:
                 return &cmd;
         return nullptr;
     }
+    // Every kind of command has a colour; a missing object reads as transparent black.
+    Color ColorOf(const DrawList& list, const std::string& name) {
+        const DrawCommand* command = Find(list, name);
+        return command ? std::visit([](const auto& shape) { return shape.color; }, command->shape)
+                       : Color{0, 0, 0, 0};
+    }
     std::vector<std::string> Names(const DrawList& list) {
         std::vector<std::string> out;
         for (const auto& cmd : list.commands)
@@ -44,28 +50,28 @@ TEST_F(DrawPassUiTest, WidgetsBecomeCommandsInScreenPixels) {
 
     const DrawList list = Draw();
     ASSERT_EQ(Names(list), (std::vector<std::string>{"Back", "Icon", "Label"}));
-    const DrawCommand& fill = list.commands[0];
-    EXPECT_EQ(fill.kind, DrawCommand::Kind::Fill);
-    EXPECT_EQ(fill.color, back.color);
-    EXPECT_NEAR(fill.dest.x, 1080, 1e-3f);
-    EXPECT_NEAR(fill.dest.y, 480, 1e-3f); // the top edge, y = 500 on the canvas
-    EXPECT_NEAR(fill.dest.width, 240, 1e-3f);
-    EXPECT_NEAR(fill.dest.height, 120, 1e-3f);
-    EXPECT_FALSE(fill.clipped);
+    const auto* fill = std::get_if<FillCommand>(&list.commands[0].shape);
+    ASSERT_NE(fill, nullptr) << "an image without a picture is a plain fill";
+    EXPECT_EQ(fill->color, back.color);
+    EXPECT_NEAR(fill->dest.x, 1080, 1e-3f);
+    EXPECT_NEAR(fill->dest.y, 480, 1e-3f); // the top edge, y = 500 on the canvas
+    EXPECT_NEAR(fill->dest.width, 240, 1e-3f);
+    EXPECT_NEAR(fill->dest.height, 120, 1e-3f);
+    EXPECT_FALSE(list.commands[0].clipped);
 
     // A tall picture fitted into a wide box: full height, centred across.
-    const DrawCommand& sprite = list.commands[1];
-    EXPECT_EQ(sprite.kind, DrawCommand::Kind::Sprite);
-    EXPECT_EQ(sprite.sprite, icon);
-    EXPECT_NEAR(sprite.dest.x, 1200 - 30, 1e-3f);
-    EXPECT_NEAR(sprite.dest.width, 60, 1e-3f);
-    EXPECT_NEAR(sprite.dest.height, 120, 1e-3f);
+    const auto* sprite = std::get_if<SpriteCommand>(&list.commands[1].shape);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->sprite, icon);
+    EXPECT_NEAR(sprite->dest.x, 1200 - 30, 1e-3f);
+    EXPECT_NEAR(sprite->dest.width, 60, 1e-3f);
+    EXPECT_NEAR(sprite->dest.height, 120, 1e-3f);
 
-    const DrawCommand& text = list.commands[2];
-    EXPECT_EQ(text.kind, DrawCommand::Kind::Text);
-    EXPECT_EQ(text.text, "Hello");
-    EXPECT_FLOAT_EQ(text.fontPixels, 40 * 1.2f);
-    EXPECT_EQ(text.horizontal, Text::Align::Start);
+    const auto* text = std::get_if<TextCommand>(&list.commands[2].shape);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "Hello");
+    EXPECT_FLOAT_EQ(text->fontPixels, 40 * 1.2f);
+    EXPECT_EQ(text->horizontal, Text::Align::Start);
 }
 
 TEST_F(DrawPassUiTest, OrderFollowsCanvasesThenHierarchyAndSkipsWhatIsOff) {
@@ -94,12 +100,13 @@ TEST_F(DrawPassUiTest, APressedButtonIsTintedAndScaledLabelsShrink) {
     label.fontSize = 50;
 
     Press({1000, 450});
-    EXPECT_EQ(Find(Draw(), "Button")->color, (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(ColorOf(Draw(), "Button"), (Color{0.5f, 0.5f, 0.5f, 1}));
     Release();
-    EXPECT_EQ(Find(Draw(), "Button")->color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(ColorOf(Draw(), "Button"), (Color{1, 1, 1, 1}));
 
     button.Owner().SetLocalScale({0.5f, 0.5f, 1});
-    EXPECT_FLOAT_EQ(Find(Draw(), "Label")->fontPixels, 50 * 1.2f * 0.5f);
+    EXPECT_FLOAT_EQ(std::get<TextCommand>(Find(Draw(), "Label")->shape).fontPixels,
+                    50 * 1.2f * 0.5f);
 }
 
 // A button that cannot be pressed is dimmed with everything on it; a pressable one beside it
@@ -114,11 +121,11 @@ TEST_F(DrawPassUiTest, AButtonThatCannotBePressedIsDimmedWithItsCaption) {
 
     shut.interactable = false;
     const DrawList dimmed = Draw();
-    EXPECT_EQ(Find(dimmed, "Shut")->color, (Color{0.5f, 0.5f, 0.5f, 0.5f}));
-    EXPECT_EQ(Find(dimmed, "Caption")->color, (Color{0.5f, 0.5f, 0.5f, 0.5f}));
-    EXPECT_EQ(Find(dimmed, "Open")->color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(ColorOf(dimmed, "Shut"), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(ColorOf(dimmed, "Caption"), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(ColorOf(dimmed, "Open"), (Color{1, 1, 1, 1}));
     shut.interactable = true;
-    EXPECT_EQ(Find(Draw(), "Caption")->color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(ColorOf(Draw(), "Caption"), (Color{1, 1, 1, 1}));
 }
 
 } // namespace
