@@ -1,5 +1,8 @@
 #include "app/ScriptRunner.h"
 
+#include <fstream>
+#include <unistd.h>
+
 #include "app/GameProbe.h"
 #include "platform/Backend.h"
 #include "platform/Input.h"
@@ -22,6 +25,15 @@ bool ScriptRunner::Frame(const platform::FrameLoop::InputFeed& feed) {
     m_update.Add(m_loop.LastFrameTimes().stepMs);
     m_render.Add(m_loop.LastFrameTimes().presentMs);
     return open;
+}
+
+long ScriptRunner::ResidentKilobytes() {
+    // The second field of statm is the resident set in pages; -1 where there is no /proc.
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = -1;
+    if (!(statm >> size >> resident))
+        return -1;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 std::string ScriptRunner::TimingJson() {
@@ -112,6 +124,9 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         m_out.flush();
     } else if (c.verb == "timing") {
         m_out << TimingJson() << '\n';
+        m_out.flush();
+    } else if (c.verb == "memory") {
+        m_out << "{\"memory\":{\"rssKB\":" << ResidentKilobytes() << "}}\n";
         m_out.flush();
     } else if (c.verb == "screenshot") {
         if (!m_backend.SaveScreenshot(c.args[0]))

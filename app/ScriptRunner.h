@@ -46,6 +46,8 @@ private:
     std::optional<platform::Vector2> Target(int line, const std::string& verb,
                                             std::vector<std::string> args);
     std::string TimingJson();
+    // The process's resident memory, for the soak run (bench/soak.sh).
+    static long ResidentKilobytes();
 
     platform::Engine& m_engine;
     platform::Backend& m_backend;
