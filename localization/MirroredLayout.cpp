@@ -35,6 +35,21 @@ void Mirror(platform::RectTransform& rect) {
 
 } // namespace
 
+void MirrorLayout(platform::SceneObject& root, bool gridsRightToLeft) {
+    for (platform::RectTransform* rect : root.GetComponentsInChildren<platform::RectTransform>())
+        Mirror(*rect);
+    for (Text* text : root.GetComponentsInChildren<Text>())
+        text->horizontal = Opposite(text->horizontal);
+    for (platform::GridLayout* grid : root.GetComponentsInChildren<platform::GridLayout>())
+        grid->rightToLeft = gridsRightToLeft;
+}
+
+void MirrorForReadingDirection(platform::SceneObject& root) {
+    const LanguageManager* manager = LanguageManager::Instance();
+    if (manager && manager->RightToLeft())
+        MirrorLayout(root, true);
+}
+
 void MirroredLayout::Start() {
     const LanguageManager* manager = LanguageManager::Instance();
     Apply(manager && manager->RightToLeft());
@@ -48,12 +63,7 @@ void MirroredLayout::Apply(bool rightToLeft) {
 // Mirroring twice gives back the original layout, so one pass serves both directions.
 void MirroredLayout::Mirror() {
     m_mirrored = !m_mirrored;
-    for (platform::RectTransform* rect : Owner().GetComponentsInChildren<platform::RectTransform>())
-        Localization::Mirror(*rect);
-    for (Text* text : Owner().GetComponentsInChildren<Text>())
-        text->horizontal = Opposite(text->horizontal);
-    for (platform::GridLayout* grid : Owner().GetComponentsInChildren<platform::GridLayout>())
-        grid->rightToLeft = m_mirrored;
+    MirrorLayout(Owner(), m_mirrored);
     for (const auto& icon : directionalIcons)
         if (icon)
             icon->flipHorizontal = !icon->flipHorizontal;

@@ -11,7 +11,18 @@
 
 #include <vector>
 
+namespace platform {
+class SceneObject;
+}
+
 namespace Localization {
+
+// Mirrors `root` and everything below it once (mirroring twice gives back the layout);
+// `gridsRightToLeft` is the direction its grids fill in afterwards.
+void MirrorLayout(platform::SceneObject& root, bool gridsRightToLeft);
+// For interface built while the game runs (a popup, an advert): mirrored at once when the
+// loaded language reads right to left, as the menus are.
+void MirrorForReadingDirection(platform::SceneObject& root);
 
 class MirroredLayout : public platform::Component {
 public:

@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "localization/LanguageManager.h"
+#include "localization/MirroredLayout.h"
 #include "localization/TranslatedLabel.h"
 #include "platform/AdProvider.h"
 #include "platform/ResourceStore.h"
@@ -168,6 +169,11 @@ platform::Template PopupTemplates::Default(PopupType type) {
         tmpl.build = &PopupTemplates::BuildMessageTutorial;
         break;
     }
+    // Popups are made while the game runs, in the language of the moment.
+    tmpl.build = [build = std::move(tmpl.build)](SceneObject& root) {
+        build(root);
+        Localization::MirrorForReadingDirection(root);
+    };
     return tmpl;
 }
 

@@ -1,6 +1,7 @@
 #include "services/HouseAds.h"
 
 #include "localization/LanguageManager.h"
+#include "localization/MirroredLayout.h"
 #include "localization/TranslatedLabel.h"
 #include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
@@ -126,6 +127,7 @@ void HouseAds::Show() {
     auto& cross = glyph.AddComponent<Image>();
     cross.sprite = LoadSprite(m_engine, "Sprites/icon_close");
     cross.raycastTarget = false;
+    Localization::MirrorForReadingDirection(root);
 }
 
 void HouseAdvert::Close() {

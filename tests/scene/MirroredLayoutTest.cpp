@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "popups/Popup.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,12 @@ TEST_P(MirroredLayoutTest, MenusReadInTheLanguagesDirection) {
     Scene& scene = engine.GetScene();
     const bool rtl = GetParam().rightToLeft;
     const float middle = 800;
+
+    // Popups are made while the game runs: the close button sits at the reading end.
+    Press("HelpButton");
+    const std::string popup = "Popups/PopupMessageTutorial";
+    EXPECT_EQ(CentreX(scene, popup + "/CloseButton") < CentreX(scene, popup), rtl);
+    At(scene, popup)->GetComponent<Popup>()->Hide();
 
     // The back arrow sits at the reading start, and points outwards from the content.
     const std::string back = "MenuCanvas/PackSelectMenu/BackButton";
