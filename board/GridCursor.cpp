@@ -70,8 +70,12 @@ void GridCursor::Update() {
     const platform::Input& keys = GetEngine().GetInput();
     if (keys.pointerPressed)
         m_shown = false;
-    const bool live = Live();
-    if (live) {
+    const bool boardKey = keys.AnyKeyDown({"Up", "Down", "Left", "Right", "W", "A", "S", "D",
+                                           "Space", "Enter"});
+    const bool hovering = keys.pointerHovers && !keys.pointerHeld;
+    // The hit tests are for a key or a resting mouse; other frames only keep the cursor shown.
+    const bool live = (boardKey || hovering) && Live();
+    if (live && boardKey) {
         for (const auto& move : MOVES)
             if (keys.AnyKeyDown(move.keys)) {
                 // The first key only brings the cursor out where it was.

@@ -173,16 +173,16 @@ void MenuFocus::Update() {
         m_keyboard = false;
         m_focused.Reset();
     }
+    const bool navigate = input.AnyKeyDown(NAVIGATION_KEYS);
+    const bool press = input.AnyKeyDown(PRESS_KEYS);
+    // Nothing to look at until the keys are used: no hit tests on a pointer player's frames.
+    if (!navigate && !press && !m_keyboard)
+        return;
     if (m_board && m_board->Live()) {
         m_focused.Reset();
         return;
     }
-    const bool navigate = input.AnyKeyDown(NAVIGATION_KEYS);
-    const bool press = input.AnyKeyDown(PRESS_KEYS);
-    if (navigate || press)
-        m_keyboard = true;
-    if (!m_keyboard)
-        return;
+    m_keyboard = true;
     Button* focused = Focused();
     const bool lost = focused == nullptr || !Focusable(*focused);
     if (!lost && !navigate && !press)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/screenshots from the current build: a tour of every screen in
-# English and the house advert, then the main menu, the pack choice and a level in German, Japanese and Arabic. Runs
+# English, the house advert, the settings and the keyboard's cursor, then the main menu, the pack choice and a level in German, Japanese and Arabic. Runs
 # the real SDL backend offscreen; needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -22,6 +22,7 @@ shoot() { # script, subfolder, extra arguments...
 
 shoot tour.txt . --language en --ads off
 shoot advert.txt . --language en --ads house
+shoot controls.txt . --language en --ads off
 for language in de ja ar; do
   shoot language.txt "$language" --language "$language" --ads off
 done
