@@ -70,8 +70,8 @@ void GridCursor::Update() {
     const platform::Input& keys = GetEngine().GetInput();
     if (keys.pointerPressed)
         m_shown = false;
-    const bool boardKey = keys.AnyKeyDown({"Up", "Down", "Left", "Right", "W", "A", "S", "D",
-                                           "Space", "Enter"});
+    const bool boardKey =
+        keys.AnyKeyDown({"Up", "Down", "Left", "Right", "W", "A", "S", "D", "Space", "Enter"});
     const bool hovering = keys.pointerHovers && !keys.pointerHeld;
     // The hit tests are for a key or a resting mouse; other frames only keep the cursor shown.
     const bool live = (boardKey || hovering) && Live();
