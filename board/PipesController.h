@@ -3,6 +3,7 @@
 // accepted tap, keeps every piece's open sides up to date, walks the water path after every
 // turn and, once the board is solved, runs the completion sequence (handle, fills in path
 // order, water spray). The side rules themselves live in PipeRules, shared with the level tool.
+#include "board/BoardShape.h"
 #include "board/Grid.h"
 #include "board/PipeRules.h"
 #include "platform/AnimationPlayer.h"
@@ -115,8 +116,8 @@ public:
     void DisableInput() { m_inputEnabled = false; }
     void PlayCompletedAnimation();
 
-    static constexpr platform::Vector2Int START_INDEX{1, 0};
-    static constexpr platform::Vector2Int END_INDEX{4, 8};
+    static constexpr platform::Vector2Int START_INDEX = BoardShape::START;
+    static constexpr platform::Vector2Int END_INDEX = BoardShape::END;
     static constexpr const char* COMPLETED_ANIMATION_TASK = "CompletedAnimation";
 
 private:

@@ -1,6 +1,8 @@
 #pragma once
 // The world half of the game scene: camera, background, the board with its source, handle and
 // cactus, the water spray, and the level and gameplay controllers.
+#include "board/BoardShape.h"
+
 namespace platform {
 class Scene;
 class SceneObject;
@@ -26,9 +28,9 @@ struct World {
 
 namespace WorldBuilder {
 
-// The board's shape; levels are 5 rows of 8 columns and the cactus stands right of the last.
-constexpr int ROWS = 5;
-constexpr int COLUMNS = 8;
+// The board's shape (board/BoardShape.h); the cactus stands right of the last column.
+constexpr int ROWS = BoardShape::ROWS;
+constexpr int COLUMNS = BoardShape::COLUMNS;
 constexpr float CELL = 1.25f;      // world units
 constexpr float BOARD_X = -0.625f; // centre of the board, leaving the cactus column on screen
 constexpr float BOARD_Y = -0.6f;   // below centre: the top strip holds the level's labels

@@ -1,6 +1,7 @@
 #pragma once
 // A level's board as the tool sees it: one (type, rotation) per cell, read from the level rows
 // with every fault named by its line, and written back in the level file format.
+#include "board/BoardShape.h"
 #include "board/PipeRules.h"
 #include "platform/core/Maths.h"
 
@@ -9,11 +10,9 @@
 
 class LevelBoard {
 public:
-    static constexpr int ROWS = 5, COLUMNS = 8;
-    // Water enters the start cell through its top; it must flow into the end cell, just right
-    // of the bottom row.
-    static platform::Vector2Int Start() { return {1, 0}; }
-    static platform::Vector2Int End() { return {4, COLUMNS}; }
+    static constexpr int ROWS = BoardShape::ROWS, COLUMNS = BoardShape::COLUMNS;
+    static platform::Vector2Int Start() { return BoardShape::START; }
+    static platform::Vector2Int End() { return BoardShape::END; }
 
     struct Cell {
         int type = 0;
