@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Checks that the include graph points one way: a file includes headers of its own part or of
+parts below it, never above (docs/architecture.md draws the layers). Tests, tools, benchmarks
+and fuzzers sit on top and may include anything. Prints each wrong include; fails if any."""
+import pathlib
+import re
+import subprocess
+import sys
+
+# The facility interfaces and plain records beside the object model: they include only the
+# core and the standard library, so the core may use them.
+INTERFACES = {"AdProvider.h", "AudioDevice.h", "Backend.h", "Device.h", "DrawList.h",
+              "FrameDriver.h", "ImageCodec.h", "Input.h", "SpriteAsset.h", "TextStyle.h",
+              "Video.h"}
+STORAGE = re.compile(r"^(Preference\w*|ResourceStore|DataFolder|Stores|InsideFolder)\.(h|cpp)$")
+TEXT = re.compile(r"^(Language\w*|TextCase|LineBreaks)\.(h|cpp)$")
+
+RANK = {
+    "platform/core": 0, "platform:interfaces": 0,
+    "platform/ui": 1, "platform:storage": 1, "platform:text": 1,
+    "platform": 2,
+    "presentation": 10, "localization": 10,
+    "board": 11,
+    "levels": 12,
+    "audio": 13,
+    "popups": 14, "services": 14,
+    "flow": 15,
+    "scene": 16,
+    "app": 17,
+}
+# The backends: only the app and each other (the SDL backend falls back to headless parts,
+# the web parts complete the SDL backend) may include them.
+BACKENDS = {"platform/headless": 3, "platform/sdl": 4, "platform/web": 5}
+ON_TOP = ("tests/", "tools/", "bench/", "fuzz/")
+
+
+def part(path):
+    p = pathlib.PurePosixPath(path)
+    if p.parts[0] != "platform":
+        return p.parts[0]
+    if len(p.parts) > 2:
+        return "platform/" + p.parts[1]
+    if p.name in INTERFACES:
+        return "platform:interfaces"
+    if STORAGE.match(p.name):
+        return "platform:storage"
+    if TEXT.match(p.name):
+        return "platform:text"
+    return "platform"
+
+
+# Parts that form one layer and may include each other.
+ONE_LAYER = {"platform/core": "core", "platform:interfaces": "core"}
+
+
+def allowed(source, target):
+    if source == target or ONE_LAYER.get(source, source) == ONE_LAYER.get(target, target):
+        return True
+    if target in BACKENDS:
+        return source == "app" or (source in BACKENDS and BACKENDS[source] > BACKENDS[target])
+    if source in BACKENDS:
+        return RANK.get(target, 99) <= RANK["platform"]
+    return RANK.get(target, 99) < RANK.get(source, -1)
+
+
+def main():
+    files = subprocess.run(["git", "ls-files", "*.h", "*.cpp"], capture_output=True, text=True,
+                           check=True).stdout.split()
+    wrong = []
+    for f in files:
+        if f.startswith(ON_TOP):
+            continue
+        source = part(f)
+        for line_no, line in enumerate(pathlib.Path(f).read_text().splitlines(), 1):
+            m = re.match(r'\s*#include "([^"]+/[^"]+)"', line)
+            if m and not allowed(source, part(m.group(1))):
+                wrong.append(f"{f}:{line_no}: {source} includes {m.group(1)} ({part(m.group(1))})")
+    for w in wrong:
+        print(w, file=sys.stderr)
+    return 1 if wrong else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
