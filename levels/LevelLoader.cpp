@@ -1,9 +1,6 @@
 #include "levels/LevelLoader.h"
 
-#if __has_include("levels/LevelController.h")
 #include "levels/LevelController.h"
-#define SAGUARO_HAS_LEVEL_CONTROLLER 1
-#endif
 #include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -12,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -169,7 +167,6 @@ Pack LevelLoader::LoadPack(const PackInfo& pack, int packID) const {
     return result;
 }
 
-#if SAGUARO_HAS_LEVEL_CONTROLLER // TEMPORARY until the level controller lands
 LevelController* LevelLoader::Controller() const {
     return Owner().GetComponent<LevelController>();
 }
@@ -198,8 +195,3 @@ void LevelLoader::Load() {
         controller->AddPack(std::move(pack));
     }
 }
-#else
-void LevelLoader::Load() {
-    throw std::logic_error("TEMPORARY: built without the level controller");
-}
-#endif

@@ -3,7 +3,9 @@
 // returning Task (never as capturing lambdas, whose captures die before the task does):
 //
 //     Task Fade() {
-//         while (timer < 1) { timer += Engine::Current().Time().DeltaTime(); co_await NextFrame{};
+//         while (m_timer < 1) {
+//             m_timer += GetEngine().GetTime().DeltaTime();
+//             co_await NextFrame{};
 //         }
 //     }
 //
