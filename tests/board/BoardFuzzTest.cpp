@@ -64,10 +64,14 @@ TEST(BoardFuzz, RandomLevelStringsGiveAPieceToEveryValidCellAndNoOther) {
 TEST(BoardFuzz, RandomLevelFilesParseOrFailWithTheLoadersError) {
     SCOPED_TRACE("seed " + std::to_string(SEED));
     std::mt19937 random(SEED);
+    // The file as a level file is written: no line break after the move count.
     const std::string valid = "00000000\n20000000\n12210000\n00020000\n00012222\n"
-                              "00000000\n30000000\n01020000\n00000000\n00001111\n4\n";
+                              "00000000\n30000000\n01020000\n00000000\n00001111\n4";
+    const Level unmutated = LevelLoader::LoadLevel(valid);
+    ASSERT_EQ(unmutated.elements.size(), 5u);
+    ASSERT_EQ(unmutated.moves, 4);
     std::uniform_int_distribution<int> byte(0, 255);
-    int parsed = 0;
+    int parsed = 0, badMoveCount = 0, badBoard = 0;
     for (int round = 0; round < 2000; ++round) {
         std::string text = valid;
         const int edits = std::uniform_int_distribution<int>(1, 6)(random);
@@ -90,12 +94,16 @@ TEST(BoardFuzz, RandomLevelFilesParseOrFailWithTheLoadersError) {
         try {
             LevelLoader::LoadLevel(text);
             ++parsed;
-        } catch (const LevelFormatError&) {
+        } catch (const LevelFormatError& error) {
+            const std::string message = error.what();
+            ++(message.find("move count") != std::string::npos ? badMoveCount : badBoard);
         }
     }
-    // Both outcomes happen: the mutations are neither all harmless nor all fatal.
+    // Every outcome happens: the mutations are neither all harmless nor all fatal, and they
+    // break the board as well as the move count.
     EXPECT_GT(parsed, 0);
-    EXPECT_LT(parsed, 2000);
+    EXPECT_GT(badMoveCount, 0);
+    EXPECT_GT(badBoard, 0);
 }
 
 } // namespace

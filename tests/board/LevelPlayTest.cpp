@@ -165,20 +165,25 @@ TEST_F(LevelPlay, CactusHealthFollowsTheMovesLeft) {
     level.moves = 10;
     controller().SetLevel(level);
     const Vector2Int piece = HarmlessPiece(shipped);
-    std::vector<std::pair<int, int>> seen; // (moves left, health) after each turn
+    struct Seen {
+        int left, health;
+        std::string picture;
+    };
+    std::vector<Seen> seen; // after each turn
     for (int i = 0; i < 17; ++i) {
         rig.TapAndSettle(piece);
-        seen.emplace_back(controller().MovesLeft(), rig.cactus->Health());
+        const auto sprite = rig.cactusRenderer->GetSprite();
+        seen.push_back({controller().MovesLeft(), rig.cactus->Health(), sprite ? sprite->path : ""});
     }
-    for (const auto& [left, health] : seen) {
+    for (const auto& [left, health, picture] : seen) {
         const int expected = static_cast<int>(static_cast<float>(left) / 20.0f * 4.0f);
         EXPECT_EQ(health, expected) << left << " moves left";
-        EXPECT_EQ(rig.cactusRenderer->GetSprite() != nullptr, true);
+        // The cactus shows the picture of its health.
+        EXPECT_EQ(picture, "Sprites/cactus_" + std::to_string(health)) << left << " moves left";
     }
-    EXPECT_EQ(seen[0], (std::pair{19, 3}));
-    EXPECT_EQ(seen[9], (std::pair{10, 2}));
-    EXPECT_EQ(seen[15], (std::pair{4, 0}));
-    EXPECT_EQ(rig.cactusRenderer->GetSprite()->path, "Sprites/cactus_0");
+    EXPECT_EQ((std::pair{seen[0].left, seen[0].health}), (std::pair{19, 3}));
+    EXPECT_EQ((std::pair{seen[9].left, seen[9].health}), (std::pair{10, 2}));
+    EXPECT_EQ((std::pair{seen[15].left, seen[15].health}), (std::pair{4, 0}));
 }
 
 TEST_F(LevelPlay, BudgetZeroLosesAtTheEndOfTheFirstTurn) {

@@ -79,12 +79,17 @@ TEST_F(GameStatsTest, BestScoreAndStarsOnlyGrow) {
     level.SaveMaxStars(1);
     EXPECT_EQ(level.MaxStars(), 2);
 
-    // An equal score writes nothing: a raw entry planted under the key survives it.
-    Store().SetInt(level.ScoreSaveKey(), Store().GetInt(level.ScoreSaveKey()));
+    // An equal score or star count writes nothing to the store; a better one does.
+    int writes = 0;
+    Store().SetWriteHook([&writes] { ++writes; });
     level.SaveMaxScore(120);
+    level.SaveMaxStars(2);
+    EXPECT_EQ(writes, 0);
     EXPECT_EQ(level.MaxScore(), 120);
     level.SaveMaxScore(121);
+    EXPECT_GT(writes, 0);
     EXPECT_EQ(level.MaxScore(), 121);
+    Store().SetWriteHook({});
 }
 
 TEST_F(GameStatsTest, TheLastPlayedLevelIsKeptPerPack) {
