@@ -173,7 +173,8 @@ TEST_F(LevelPlay, CactusHealthFollowsTheMovesLeft) {
     for (int i = 0; i < 17; ++i) {
         rig.TapAndSettle(piece);
         const auto sprite = rig.cactusRenderer->GetSprite();
-        seen.push_back({controller().MovesLeft(), rig.cactus->Health(), sprite ? sprite->path : ""});
+        seen.push_back(
+            {controller().MovesLeft(), rig.cactus->Health(), sprite ? sprite->path : ""});
     }
     for (const auto& [left, health, picture] : seen) {
         const int expected = static_cast<int>(static_cast<float>(left) / 20.0f * 4.0f);
