@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace platform::headless {
 

@@ -50,13 +50,12 @@ TO_LEVEL_SELECT = ["frames 3", "press PlayButton", "frames 2", "press PackButton
 SHORTEST_PAUSE = 0.25
 
 
-def run_game(command, lines, data, extra=()):
+def run_game(command, lines, data, size=(WIDTH, HEIGHT)):
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as script:
         script.write("\n".join(lines) + "\n")
     try:
         run = subprocess.run(command + ["--script", script.name, "--content", str(ROOT / "content"),
-                                        "--data-dir", str(data), "--window", f"{WIDTH}x{HEIGHT}",
-                                        *extra],
+                                        "--data-dir", str(data), "--window", f"{size[0]}x{size[1]}"],
                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=300,
                              env=dict(os.environ, SDL_VIDEODRIVER="offscreen",
                                       SDL_AUDIODRIVER="dummy"))
@@ -67,14 +66,16 @@ def run_game(command, lines, data, extra=()):
     return [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
 
 
-def touch_points(node_js, steps, data):
-    """Each touch step of `steps` with the screen point the game gives for it."""
+def touch_points(node_js, steps, data, size=(WIDTH, HEIGHT)):
+    """Each touch step of `steps` with the screen point the game gives for it, in the page's
+    pixels at `size`."""
     lines = []
     for step in steps:
         if step.split()[0] in ("press", "cell"):
             lines.append("where " + step)
         lines.append(step)
-    answers = iter(run_game(["node", "--no-experimental-fetch", node_js, "--headless"], lines, data))
+    answers = iter(run_game(["node", "--no-experimental-fetch", node_js, "--headless"], lines, data,
+                            size))
     plan = []
     for step in steps:
         verb, *args = step.split()
@@ -118,12 +119,12 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Browser:
     """Debian's chromium, headless, and one page of it driven over the DevTools protocol."""
 
-    def __init__(self):
+    def __init__(self, width=WIDTH, height=HEIGHT, pixel_ratio=1, phone=False):
         self.profile = tempfile.mkdtemp(prefix="saguaro-chromium-")
         flags = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", f"--user-data-dir={self.profile}",
                  "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
-                 f"--window-size={WIDTH},{HEIGHT}", "--autoplay-policy=no-user-gesture-required"]
+                 f"--window-size={width},{height}", "--autoplay-policy=no-user-gesture-required"]
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # the sandbox refuses to run as root
         self.process = subprocess.Popen(["/usr/bin/chromium", *flags, "about:blank"],
@@ -142,8 +143,8 @@ class Browser:
         self.events = []
         self.call("Page.enable")
         self.call("Runtime.enable")
-        self.call("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT,
-                  deviceScaleFactor=1, mobile=False)
+        self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=pixel_ratio, mobile=phone)
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
 
     def call(self, method, **params):

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/screenshots from the current build: a tour of every screen in
-# English, the house advert, the settings and the keyboard's cursor, then the main menu, the pack choice and a level in German, Japanese and Arabic. Runs
-# the real SDL backend offscreen; needs no display.
+# English, the house advert, the settings and the keyboard's cursor, the tour again in
+# portrait, then the main menu, the pack choice and a level in German, Japanese and Arabic.
+# Runs the real SDL backend offscreen; needs no display. With a browser build, also the game in
+# Chromium (docs/screenshots/web).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 binary=$PWD/build/app/saguaro
@@ -21,9 +23,15 @@ shoot() { # script, subfolder, extra arguments...
 }
 
 shoot tour.txt . --language en --ads off
+# The same tour on a phone held upright (9:16).
+shoot tour.txt portrait --language en --ads off --window 405x720
 shoot advert.txt . --language en --ads house
 shoot controls.txt . --language en --ads off
 for language in de ja ar; do
   shoot language.txt "$language" --language "$language" --ads off
 done
+# The browser build in Chromium, when there is one (./scripts/web.sh).
+if [ -d build-web/site ]; then
+  tools/screenshots/web.py build-web/site build-web/saguaro-node.js
+fi
 echo "screenshots in $out"
