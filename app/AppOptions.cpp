@@ -70,8 +70,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     app.add_option("--ads", ads, "Adverts: house (in-house interstitials) or off")
         ->check(CLI::IsMember({"house", "off"}));
     std::string seedText;
-    CLI::Option* seedOption =
-        app.add_option("--seed", seedText, "Seed of the random generator, 0 to 2^64 - 1");
+    CLI::Option* seedOption = app.add_option(
+        "--seed", seedText,
+        "Seed of the random generator and of the first endless board, 0 to 2^64 - 1");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

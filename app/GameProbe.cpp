@@ -6,6 +6,7 @@
 #include "board/PipesController.h"
 #include "flow/EndScreen.h"
 #include "flow/GameSettings.h"
+#include "flow/EndlessBoards.h"
 #include "flow/GameplayController.h"
 #include "flow/LevelSelect.h"
 #include "flow/MenuController.h"
@@ -253,6 +254,12 @@ std::string StateJson(Engine& engine) {
     state["buttons"] = PressableButtons(engine);
     state["settings"] = Settings(scene);
     state["focus"] = Focus(scene, engine.GetVideo().ScreenSize());
+    const auto* endless = scene.FindFirst<EndlessBoards>();
+    state["endless"] = endless && endless->Playing()
+                           ? json{{"kind", static_cast<int>(endless->CurrentKind())},
+                                  {"seed", endless->Seed()},
+                                  {"best", endless->BestScore(endless->CurrentKind())}}
+                           : json(nullptr);
     return state.dump();
 }
 

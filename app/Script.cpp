@@ -11,7 +11,7 @@ const std::map<std::string, std::size_t>& Arity() {
     static const std::map<std::string, std::size_t> arity{
         {"wait", 1}, {"frames", 1}, {"tap", 2},    {"hover", 2}, {"hold", 3},
         {"cell", 2}, {"press", 1},  {"key", 1},    {"state", 0}, {"screenshot", 1},
-        {"quit", 0}, {"timing", 0}, {"memory", 0}, {"where", 2}};
+        {"quit", 0}, {"timing", 0}, {"memory", 0}, {"where", 2}, {"seed", 1}};
     return arity;
 }
 
@@ -35,7 +35,7 @@ void CheckKey(const ScriptCommand& c, const std::string& name) {
 
 // What each argument of a command is, so that every number a script gives is one the runner
 // can use as it is: finite, whole where it counts something, and within a sane range.
-enum class Arg { Name, Seconds, Count, Index, Coordinate };
+enum class Arg { Name, Seconds, Count, Index, Coordinate, Seed };
 
 std::vector<Arg> Kinds(const ScriptCommand& c) {
     using A = Arg;
@@ -51,6 +51,8 @@ std::vector<Arg> Kinds(const ScriptCommand& c) {
         return {A::Index, A::Index};
     if (c.verb == "press")
         return {A::Name, A::Index};
+    if (c.verb == "seed")
+        return {A::Seed};
     if (c.verb == "where")
         return c.args[0] == "cell" ? std::vector<A>{A::Name, A::Index, A::Index}
                                    : std::vector<A>{A::Name, A::Name, A::Index};
@@ -63,6 +65,7 @@ constexpr double MAX_SECONDS = 86400;
 constexpr double MAX_COUNT = 100000000;
 constexpr double MAX_INDEX = 1000000;
 constexpr double MAX_COORDINATE = 1000000;
+constexpr double MAX_SEED = 9007199254740992.0; // 2^53: every whole number below is exact
 
 void CheckNumbers(const ScriptCommand& c, const std::string& name) {
     const std::vector<Arg> kinds = Kinds(c);
@@ -85,7 +88,8 @@ void CheckNumbers(const ScriptCommand& c, const std::string& name) {
         }
         if (!std::isfinite(value))
             fail("is not a finite number");
-        const bool whole = kinds[i] == Arg::Count || kinds[i] == Arg::Index;
+        const bool whole =
+            kinds[i] == Arg::Count || kinds[i] == Arg::Index || kinds[i] == Arg::Seed;
         if (whole && value != std::floor(value))
             fail("is not a whole number");
         switch (kinds[i]) {
@@ -104,6 +108,10 @@ void CheckNumbers(const ScriptCommand& c, const std::string& name) {
         case Arg::Coordinate:
             if (std::abs(value) > MAX_COORDINATE)
                 fail("is not a screen position from -1000000 to 1000000");
+            break;
+        case Arg::Seed:
+            if (value < 0 || value > MAX_SEED)
+                fail("is not a seed from 0 to 9007199254740992");
             break;
         case Arg::Name:
             break;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/GameProbe.h"
+#include "flow/EndlessBoards.h"
 #include "platform/Backend.h"
 #include "platform/Input.h"
 #include "platform/core/Engine.h"
@@ -133,6 +134,11 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
             return false;
     } else if (c.verb == "quit") {
         m_quit = true;
+    } else if (c.verb == "seed") {
+        EndlessBoards* endless = m_engine.GetScene().FindFirst<EndlessBoards>();
+        if (endless == nullptr)
+            return false;
+        endless->SetNextSeed(static_cast<std::uint64_t>(std::stod(c.args[0])));
     }
     return true;
 }

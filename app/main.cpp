@@ -5,6 +5,7 @@
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
 #include "app/Startup.h"
+#include "flow/EndlessBoards.h"
 #include "platform/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
         }
 
         engine.LoadSceneNow(0);
+        // --seed also names the first endless board asked for, so a board seen can be had again.
+        if (options.seed)
+            if (auto* endless = engine.GetScene().FindFirst<EndlessBoards>())
+                endless->SetNextSeed(*options.seed);
         if (script) {
             ScriptRunner runner(engine, *backend, std::cout);
             return runner.Run(*script);

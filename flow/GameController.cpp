@@ -50,20 +50,46 @@ void GameController::RequestAdvert() {
         ads.Show();
 }
 
-void GameController::StartLevel(int packID, int levelID) {
-    Log::Info("Starting level " + std::to_string(packID) + " " + std::to_string(levelID));
+void GameController::BeginBoard() {
     // A win still waiting for its result screen has been earned: keep it before the wait is
     // cancelled and the board moves on.
+    if (m_winToRecord)
+        RecordWin();
+    StopAllTasks();
+    m_gameOver = false;
+}
+
+void GameController::StartLevel(int packID, int levelID) {
+    Log::Info("Starting level " + std::to_string(packID) + " " + std::to_string(levelID));
     {
         SaveManager::Transaction start;
-        if (m_winToRecord)
-            RecordWin();
-        StopAllTasks();
-        m_gameOver = false;
+        BeginBoard();
         GameStats::SetLastPackPlayed(packID);
         GameStats::SetLastLevelPlayed(packID, levelID);
     }
+    if (EndlessBoards* endless = m_endless.Get())
+        endless->Leave();
     m_gameplayController->StartLevel(packID, levelID);
+    m_menuController->SetMenu(MenuID::Gameplay, true, false);
+}
+
+void GameController::StartEndless(EndlessBoards::Kind kind) {
+    EndlessBoards* endless = m_endless.Get();
+    if (endless == nullptr || !endless->Make(kind))
+        return;
+    ReplayEndless();
+}
+
+void GameController::ReplayEndless() {
+    EndlessBoards* endless = m_endless.Get();
+    if (endless == nullptr || endless->Board() == nullptr)
+        return;
+    {
+        SaveManager::Transaction start;
+        BeginBoard();
+    }
+    m_gameplayController->StartBoard(*endless->Board());
+    endless->Enter();
     m_menuController->SetMenu(MenuID::Gameplay, true, false);
 }
 
@@ -94,23 +120,32 @@ Task GameController::EndGame(GameOverReason reason) {
         // One transaction for the whole win: a kill leaves every part of it or none, never
         // a best score without its unlock or a pack total without the win.
         SaveManager::Transaction win;
-        SaveScore();
+        RecordWin();
         if (EndScreen* screen = m_endScreen.Get())
-            screen->Set(gameplay.CurrentScore(), gameplay.CurrentStars(),
-                        GameStats::GetTotalScore(gameplay.CurrentLevel().x));
-        UnlockNextLevel();
+            screen->Set(gameplay.CurrentScore(), gameplay.CurrentStars(), ShownTotal());
     } else {
         m_menuController->SetMenu(MenuID::EndLost, true, false);
         if (EndScreen* screen = m_endScreenLost.Get())
-            screen->Set(gameplay.CurrentScore(), gameplay.CurrentStars(),
-                        GameStats::GetTotalScore(gameplay.CurrentLevel().x));
+            screen->Set(gameplay.CurrentScore(), gameplay.CurrentStars(), ShownTotal());
     }
 }
 
 void GameController::RecordWin() {
     m_winToRecord = false;
+    if (PlayingEndless()) {
+        // An endless board keeps its own bests; the packs' progress stays as it was.
+        Log::Info("Score: " + std::to_string(m_gameplayController->CurrentScore()));
+        m_endless->RecordWin(m_gameplayController->CurrentScore());
+        return;
+    }
     SaveScore();
     UnlockNextLevel();
+}
+
+int GameController::ShownTotal() const {
+    if (PlayingEndless())
+        return m_endless->BestScore(m_endless->CurrentKind());
+    return GameStats::GetTotalScore(m_gameplayController->CurrentLevel().x);
 }
 
 void GameController::SaveScore() {
@@ -164,11 +199,21 @@ void GameController::ToLevelSelect() {
 }
 
 void GameController::ToLevelsOfCurrentPack() {
+    if (PlayingEndless()) {
+        ToMainMenu(); // an endless board belongs to no pack; its choice is on the main menu
+        return;
+    }
     m_levelSelect->Populate(m_gameplayController->CurrentLevel().x);
     ToLevelSelect();
 }
 
 void GameController::ToNextLevel() {
+    if (PlayingEndless()) {
+        const auto kind = m_endless->CurrentKind();
+        // There is one daily board a day; after it comes an endless one of the same effort.
+        StartEndless(kind == EndlessBoards::Kind::Daily ? EndlessBoards::Kind::Medium : kind);
+        return;
+    }
     const auto& packs = Packs();
     const int pack = m_gameplayController->CurrentLevel().x;
     const int level = m_gameplayController->CurrentLevel().y;
@@ -197,6 +242,10 @@ void GameController::RestartLevel() {
     if (!CanRestart())
         return;
     RequestAdvert();
+    if (PlayingEndless()) {
+        ReplayEndless();
+        return;
+    }
     const int pack = GameStats::LastPackPlayed();
     StartLevel(pack, GameStats::GetLastLevelPlayed(pack));
 }

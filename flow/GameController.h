@@ -4,6 +4,7 @@
 // whenever the player is not playing (menus left from play, pause, an open popup) and 1 when
 // play goes on.
 #include "flow/EndScreen.h"
+#include "flow/EndlessBoards.h"
 #include "flow/GameplayController.h"
 #include "flow/LevelSelect.h"
 #include "flow/MenuController.h"
@@ -29,6 +30,7 @@ public:
     platform::Ref<EndScreen> m_endScreen;     // the won menu's
     platform::Ref<EndScreen> m_endScreenLost; // the lost menu's
     platform::Ref<PopupFactory> m_popupFactory;
+    platform::Ref<EndlessBoards> m_endless;
 
     static GameController* Instance();
 
@@ -36,6 +38,9 @@ public:
     bool GameIsOver() const { return m_gameOver; }
 
     void StartLevel(int packID, int levelID);
+    // A new endless board of that kind (easy, medium, hard, daily), or the current one again.
+    void StartEndless(EndlessBoards::Kind kind);
+    void ReplayEndless();
     void GameWon();
     void GameLost();
     void GameOver(GameOverReason reason);
@@ -102,6 +107,11 @@ private:
 
     // Records a won game whose result screen will never come: the score and the unlock.
     void RecordWin();
+    // Before any board starts: a win still waiting for its result screen is kept first.
+    void BeginBoard();
+    bool PlayingEndless() const { return m_endless && m_endless->Playing(); }
+    // The total a result screen counts up to: the pack's, or an endless kind's best.
+    int ShownTotal() const;
 
     bool m_gameOver = false;
     bool m_winToRecord = false; // a win accepted, its score not saved yet

@@ -53,10 +53,17 @@ int GameplayController::CurrentStars() const {
 }
 
 void GameplayController::StartLevel(int packID, int levelID) {
-    StopAllTasks();
+    StartBoard(m_levelController->Packs()
+                   .at(static_cast<std::size_t>(packID))
+                   .levels.at(static_cast<std::size_t>(levelID)));
     m_currentLevel = {packID, levelID};
+}
+
+void GameplayController::StartBoard(const Level& board) {
+    StopAllTasks();
+    m_currentLevel = {-1, -1};
     Show();
-    m_levelController->SetLevel(packID, levelID);
+    m_levelController->SetLevel(board);
     m_levelController->SetCurrentLevelMaxScore(MaxScoreFor(
         m_levelController->CurrentLevelMaxMoves(), m_maxMovesLeftRatio, m_scorePerMoveLeft));
     m_currentScore = 0;

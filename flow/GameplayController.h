@@ -30,6 +30,8 @@ public:
     static const Level* CurrentLevelReference();
 
     void StartLevel(int packID, int levelID);
+    // A board from outside the packs (an endless board); CurrentLevel() reads (-1, -1).
+    void StartBoard(const Level& board);
     void Show();
     void Hide();
     void QuitGame();

@@ -4,6 +4,7 @@
 #include "audio/UIButtonSFX.h"
 #include "flow/ContinueOffer.h"
 #include "flow/EndScreen.h"
+#include "flow/EndlessBoards.h"
 #include "flow/GameController.h"
 #include "flow/GameplayController.h"
 #include "flow/LevelLabelDisplay.h"
@@ -28,6 +29,7 @@
 #include "presentation/OrientationLayout.h"
 #include "presentation/PressableWhen.h"
 #include "presentation/ScrollMoreHint.h"
+#include "scene/EndlessMaker.h"
 #include "scene/SceneArt.h"
 #include "scene/UiKit.h"
 
@@ -157,6 +159,7 @@ private:
                               const GridShape& portrait);
 
     void MainMenu();
+    void EndlessChoice(SceneObject& menu, Button& open);
     void PackSelectMenu();
     void LevelSelectMenu();
     void GameplayMenu();
@@ -212,6 +215,9 @@ void Builder::MainMenu() {
             game.StartLevel(last->x, last->y);
     });
 
+    Button& endless =
+        Wide(menu, "EndlessButton", {CENTRE, {0, -340}, {420, 110}}, "endless_button");
+
     Button& sound = Round(menu, "SoundToggle", {BOTTOM_RIGHT, {-100, 100}, ROUND}, "icon_sound_on");
     // The toggle swaps the picture of the icon: the first image at or below its object.
     auto& toggle = sound.Owner().FindChild("Icon")->AddComponent<AudioToggle>();
@@ -232,6 +238,7 @@ void Builder::MainMenu() {
     Text& privacy = *m_menus.privacyButton->Owner().FindChild("Caption")->GetComponent<Text>();
     menu.AddComponent<OrientationLayout>().Add(
         [&privacy](bool portrait) { privacy.fontSize = portrait ? 32.0f : 28.0f; });
+    EndlessChoice(menu, endless);
 }
 
 // A scrolling grid: a viewport that catches drags and the wheel and clips, the content that a
@@ -278,6 +285,36 @@ Builder::ScrollGrid Builder::MakeScrollGrid(SceneObject& menu, const std::string
             hint.Owner().SetActive(false);
     });
     return {content.Owner(), scroll};
+}
+
+// The endless boards: a button under Play opens a small panel with the four kinds of board.
+// Built last on the main menu, so that it covers the menu's other buttons while it is up.
+void Builder::EndlessChoice(SceneObject& menu, Button& open) {
+    GameController& game = *m_menus.game;
+    SceneObject& choice = UiKit::Stretched(menu, "EndlessChoice").Owner();
+    choice.SetActive(false);
+    OnClick(open, [&choice] { choice.SetActive(true); });
+    SceneObject& panel = Panel(choice, {760, 640});
+    UiKit::Title(panel, "Title", {TOP, {0, -PANEL_TITLE}, {640, 90}}, "endless_title", 56);
+    OnClick(Round(panel, "CloseButton", {TOP_RIGHT, {-40, -40}, {96, 96}}, "icon_close"),
+            [&choice] { choice.SetActive(false); });
+    static constexpr struct {
+        const char* name;
+        const char* key;
+        EndlessBoards::Kind kind;
+    } KINDS[] = {{"EasyButton", "endless_easy", EndlessBoards::Kind::Easy},
+                 {"MediumButton", "endless_medium", EndlessBoards::Kind::Medium},
+                 {"HardButton", "endless_hard", EndlessBoards::Kind::Hard},
+                 {"DailyButton", "endless_daily", EndlessBoards::Kind::Daily}};
+    for (int i = 0; i < 4; ++i) {
+        const auto kind = KINDS[i].kind;
+        OnClick(
+            Wide(panel, KINDS[i].name, {TOP, {0, -230 - 100 * float(i)}, {420, 90}}, KINDS[i].key),
+            [&game, &choice, kind] {
+                choice.SetActive(false);
+                game.StartEndless(kind);
+            });
+    }
 }
 
 void Builder::PackSelectMenu() {
@@ -376,6 +413,13 @@ void Builder::GameplayMenu() {
         UiKit::ValueLabel(menu, "LevelLabel", {TOP_LEFT, {310, -70}, {560, 80}}, 38, UiKit::INK);
     level.horizontal = Text::Align::Start;
     level.Owner().AddComponent<LevelLabelDisplay>().m_text.Reset(&level);
+    // An endless board shows its kind and seed where a pack level shows its number.
+    Text& seed =
+        UiKit::ValueLabel(menu, "SeedLabel", {TOP_LEFT, {330, -150}, {580, 60}}, 34, UiKit::INK);
+    seed.horizontal = Text::Align::Start;
+    seed.Owner().SetActive(false);
+    m_menus.seedLabel = &seed;
+    m_menus.levelLabel = &level.Owner();
     Text& moves = UiKit::ValueLabel(menu, "MovesLabel", {TOP, {0, -70}, {420, 80}}, 50, UiKit::INK);
     moves.Owner().AddComponent<MovesLeftDisplay>().m_text.Reset(&moves);
     // Upright, the level's name keeps the top row with the buttons and the moves go under it.
@@ -508,6 +552,10 @@ Menus Builder::Build() {
     m_menus.navigation = &controllers.AddComponent<MenuController>();
     m_menus.game = &controllers.AddComponent<GameController>();
     m_menus.settings = &controllers.AddComponent<SettingsController>();
+    auto& endless = controllers.AddComponent<EndlessBoards>();
+    endless.m_makeBoard = EndlessMaker::Make;
+    m_menus.game->m_endless.Reset(&endless);
+    m_menus.endless = &endless;
 
     // The backdrop softens the desert behind the menus that are not about the board.
     Image& backdrop =
@@ -524,6 +572,8 @@ Menus Builder::Build() {
     EndScreen& lost = ResultMenu(MenuID::EndLost, "LostMenu", "level_lost", false);
     SettingsMenu();
     SettingsControllers(won, lost);
+    endless.m_seedLabel.Reset(m_menus.seedLabel);
+    endless.m_levelLabel.Reset(m_menus.levelLabel);
 
     GameController& game = *m_menus.game;
     game.m_menuController.Reset(m_menus.navigation);

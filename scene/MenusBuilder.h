@@ -9,9 +9,11 @@ class MenuController;
 class LevelSelect;
 class PackButton;
 class SettingsController;
+class EndlessBoards;
 namespace platform {
 class Button;
-}
+class Text;
+} // namespace platform
 
 #include <vector>
 
@@ -21,6 +23,9 @@ struct Menus {
     MenuController* navigation = nullptr;
     LevelSelect* levelSelect = nullptr;
     std::vector<PackButton*> packButtons;
+    EndlessBoards* endless = nullptr;
+    platform::Text* seedLabel = nullptr;
+    platform::SceneObject* levelLabel = nullptr;
     platform::Button* privacyButton = nullptr; // opens the privacy policy (wired with the services)
     platform::Button* helpButton = nullptr;    // shows how to play (wired with the popups)
     SettingsController* settings = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -108,6 +109,23 @@ inline RunResult Play(const std::string& script, const fs::path& dataDir,
                         Quote(fs::path(SAGUARO_SCRIPTS_DIR) / script) + " --data-dir " +
                         Quote(dataDir.string()) + " " + extraArguments,
                     logFile);
+}
+
+// The taps that solve one level file, as the level tool prints them ("ROW COL" lines).
+inline std::vector<std::pair<int, int>> SolverTaps(const std::string& levelFile) {
+    const std::string command = Quote(SAGUARO_LEVEL_TOOL) + " solve " + Quote(levelFile);
+    std::vector<std::pair<int, int>> taps;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return taps;
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe)) {
+        int row = 0, column = 0;
+        if (std::sscanf(line, "%d %d", &row, &column) == 2)
+            taps.emplace_back(row, column);
+    }
+    ::pclose(pipe);
+    return taps;
 }
 
 } // namespace e2e

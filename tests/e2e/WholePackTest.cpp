@@ -4,31 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
-
-namespace {
-
-// The taps that solve one level file, as the level tool prints them ("ROW COL" lines).
-std::vector<std::pair<int, int>> Solution(const std::string& levelFile) {
-    const std::string command =
-        std::string("'") + SAGUARO_LEVEL_TOOL + "' solve '" + levelFile + "'";
-    std::vector<std::pair<int, int>> taps;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return taps;
-    char line[256];
-    while (std::fgets(line, sizeof line, pipe)) {
-        int row = 0, column = 0;
-        if (std::sscanf(line, "%d %d", &row, &column) == 2)
-            taps.emplace_back(row, column);
-    }
-    ::pclose(pipe);
-    return taps;
-}
-
-} // namespace
 
 TEST(ScriptedGame, PlaysThroughTheFirstPackAndOnIntoTheSecond) {
     constexpr int LEVELS = 20;
@@ -36,8 +13,8 @@ TEST(ScriptedGame, PlaysThroughTheFirstPackAndOnIntoTheSecond) {
     script << "frames 3\npress PlayButton\nframes 2\npress PackButton0\nframes 2\npress LevelEntry "
               "1\nwait 1\n";
     for (int level = 1; level <= LEVELS; ++level) {
-        const auto taps = Solution(std::string(SAGUARO_CONTENT_DIR) + "/Levels/Pack1/" +
-                                   std::to_string(level) + ".txt");
+        const auto taps = e2e::SolverTaps(std::string(SAGUARO_CONTENT_DIR) + "/Levels/Pack1/" +
+                                          std::to_string(level) + ".txt");
         ASSERT_FALSE(taps.empty()) << "no solution for level " << level;
         for (auto [row, column] : taps)
             script << "cell " << row << ' ' << column << "\nwait 0.3\n";

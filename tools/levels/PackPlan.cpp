@@ -115,11 +115,11 @@ double PackPlan::Median(std::vector<int> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
-std::optional<LevelGenerator::Result> PackPlan::Endless(std::uint32_t seed, Tier tier) {
+std::optional<LevelGenerator::Result> PackPlan::Endless(std::uint64_t seed, Tier tier) {
     // The slots whose difficulty and effort the tier takes: the first, middle and last packs.
     static constexpr int SLOT[3] = {15, 75, 150};
     const int slot = SLOT[int(tier)];
-    LevelGenerator generator(seed);
+    LevelGenerator generator(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
     std::optional<LevelGenerator::Result> best;
     for (int attempt = 0, kept = 0; attempt < 600 && kept < 12; ++attempt) {
         auto candidate = generator.Try({SlotDifficulty(slot), 2.0f});
@@ -130,6 +130,10 @@ std::optional<LevelGenerator::Result> PackPlan::Endless(std::uint32_t seed, Tier
         if (!best || Distance(candidate->effort, SlotEffort(slot)) <
                          Distance(best->effort, SlotEffort(slot))) {
             best = std::move(candidate);
+        }
+        // Within a sixth of the aim is near enough: the player is waiting for the board.
+        if (Distance(best->effort, SlotEffort(slot)) < std::log(7.0 / 6)) {
+            break;
         }
     }
     return best;

@@ -27,5 +27,6 @@ public:
     // Endless boards: easy, medium and hard aim at the efforts of the packs' first, middle and
     // last stretches. The same seed and tier always give the same board.
     enum class Tier { Easy = 0, Medium = 1, Hard = 2 };
-    static std::optional<LevelGenerator::Result> Endless(std::uint32_t seed, Tier tier);
+    // A 64-bit seed folds to the generator's 32 bits; seeds below 2^32 are taken as they are.
+    static std::optional<LevelGenerator::Result> Endless(std::uint64_t seed, Tier tier);
 };

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -87,6 +88,23 @@ int Packs(unsigned seed, const fs::path& out) {
     return 0;
 }
 
+// The endless board the game makes from a seed, as a level file, so it can be checked and
+// solved like a shipped one.
+int Endless(unsigned long long seed, const std::string& tier, const fs::path& out) {
+    const std::map<std::string, PackPlan::Tier> tiers{{"easy", PackPlan::Tier::Easy},
+                                                      {"medium", PackPlan::Tier::Medium},
+                                                      {"hard", PackPlan::Tier::Hard}};
+    const auto level = PackPlan::Endless(seed, tiers.at(tier));
+    if (!level) {
+        std::cerr << "no " << tier << " board from seed " << seed << "\n";
+        return 1;
+    }
+    std::ofstream(out, std::ios::binary) << level->text;
+    std::cout << out.string() << " fewest " << level->fewest << " budget " << level->budget
+              << " effort " << level->effort << "\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +141,14 @@ int main(int argc, char** argv) {
     packs->add_option("--seed", packsSeed, "random seed")->required();
     packs->add_option("--out", packsDir, "folder to write the pack folders into")->required();
 
+    unsigned long long endlessSeed = 0;
+    std::string endlessTier = "easy", endlessFile;
+    auto* endless = app.add_subcommand("endless", "write the endless board the game makes");
+    endless->add_option("--seed", endlessSeed, "the board's seed")->required();
+    endless->add_option("--tier", endlessTier, "easy, medium or hard")
+        ->check(CLI::IsMember({"easy", "medium", "hard"}));
+    endless->add_option("--out", endlessFile, "the level file to write")->required();
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*check) {
@@ -134,6 +160,9 @@ int main(int argc, char** argv) {
         }
         if (*solve) {
             return Solve(solveFile);
+        }
+        if (*endless) {
+            return Endless(endlessSeed, endlessTier, endlessFile);
         }
         if (*packs) {
             return Packs(packsSeed, packsDir);

@@ -27,6 +27,7 @@ shoot tour.txt . --language en --ads off
 shoot tour.txt portrait --language en --ads off --window 405x720
 shoot advert.txt . --language en --ads house
 shoot controls.txt . --language en --ads off
+shoot endless.txt . --language en --ads off
 for language in de ja ar; do
   shoot language.txt "$language" --language "$language" --ads off
 done

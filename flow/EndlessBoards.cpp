@@ -1,0 +1,100 @@
+#include "flow/EndlessBoards.h"
+
+#include "levels/SaveManager.h"
+#include "localization/LanguageManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Maths.h"
+
+#include <chrono>
+
+using namespace platform;
+
+namespace {
+
+const char* const KIND_NAMES[EndlessBoards::KINDS] = {"easy", "medium", "hard", "daily"};
+
+std::string KindName(EndlessBoards::Kind kind) {
+    return KIND_NAMES[static_cast<int>(kind)];
+}
+
+} // namespace
+
+std::string EndlessBoards::BestScoreKey(Kind kind) {
+    return "endless_best_" + KindName(kind);
+}
+
+std::string EndlessBoards::WinsKey(Kind kind) {
+    return "endless_wins_" + KindName(kind);
+}
+
+std::uint64_t EndlessBoards::DailySeed(std::chrono::system_clock::time_point now) {
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(now)};
+    return static_cast<std::uint64_t>(static_cast<int>(day.year())) * 10000 +
+           static_cast<unsigned>(day.month()) * 100 + static_cast<unsigned>(day.day());
+}
+
+bool EndlessBoards::Make(Kind kind) {
+    std::uint64_t seed;
+    if (kind == Kind::Daily) {
+        seed = DailySeed(std::chrono::system_clock::now());
+    } else if (m_nextSeed) {
+        seed = *m_nextSeed;
+        m_nextSeed.reset();
+    } else {
+        // Short seeds are easy to read off the board and type in again.
+        seed = static_cast<std::uint64_t>(Random::Range(1, 1000000000));
+    }
+    const int tier = kind == Kind::Daily ? DAILY_TIER : static_cast<int>(kind);
+    std::optional<Level> board = m_makeBoard ? m_makeBoard(seed, tier) : std::nullopt;
+    if (!board) {
+        Log::Error("No " + KindName(kind) + " board could be made from seed " +
+                   std::to_string(seed));
+        return false;
+    }
+    m_board = std::move(board);
+    m_kind = kind;
+    m_seed = seed;
+    Log::Info("Endless board " + KindName(kind) + " seed " + std::to_string(seed));
+    return true;
+}
+
+void EndlessBoards::Enter() {
+    m_playing = true;
+    if (SceneObject* level = m_levelLabel.Get())
+        level->SetActive(false);
+    if (Text* label = m_seedLabel.Get()) {
+        static const char* const KEYS[KINDS] = {"endless_easy", "endless_medium", "endless_hard",
+                                                "endless_daily"};
+        label->text = Localization::LanguageManager::GetShown(KEYS[static_cast<int>(m_kind)]) +
+                      " - " + Localization::LanguageManager::GetShown("endless_seed") + " " +
+                      std::to_string(m_seed);
+        label->Owner().SetActive(true);
+    }
+}
+
+void EndlessBoards::Leave() {
+    m_playing = false;
+    if (SceneObject* level = m_levelLabel.Get())
+        level->SetActive(true);
+    if (Text* label = m_seedLabel.Get())
+        label->Owner().SetActive(false);
+}
+
+void EndlessBoards::RecordWin(int score) const {
+    SaveManager::Transaction write;
+    if (m_kind == Kind::Daily) {
+        // The daily best is today's: a new date starts it again.
+        const int today = static_cast<int>(m_seed);
+        if (SaveManager::LoadInt(DAILY_DATE_KEY) != today) {
+            SaveManager::SaveInt(DAILY_DATE_KEY, today);
+            SaveManager::SaveInt(BestScoreKey(m_kind), 0);
+        }
+    }
+    if (SaveManager::LoadInt(BestScoreKey(m_kind)) < score)
+        SaveManager::SaveInt(BestScoreKey(m_kind), score);
+    SaveManager::SaveInt(WinsKey(m_kind), SaveManager::LoadInt(WinsKey(m_kind)) + 1);
+}
+
+int EndlessBoards::BestScore(Kind kind) const {
+    return SaveManager::LoadInt(BestScoreKey(kind));
+}

@@ -1,0 +1,87 @@
+#include "FlowFixture.h"
+
+#include "flow/EndlessBoards.h"
+#include "levels/SaveManager.h"
+
+#include <chrono>
+
+namespace flowtest {
+namespace {
+
+using namespace std::chrono;
+using Kind = EndlessBoards::Kind;
+
+TEST(EndlessBoardsDaily, TheSeedIsTheUtcDate) {
+    const struct {
+        sys_seconds at;
+        std::uint64_t seed;
+    } cases[] = {
+        {sys_days{2026y / December / 24} + 23h + 59min + 59s, 20261224},
+        {sys_days{2027y / January / 1}, 20270101},
+        {sys_days{2028y / February / 29} + 12h, 20280229},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EndlessBoards::DailySeed(c.at), c.seed);
+}
+
+class EndlessBoardsTest : public FlowFixture {
+protected:
+    EndlessBoardsTest() {
+        endless = &engine.GetScene().CreateObject("Endless").AddComponent<EndlessBoards>();
+        endless->m_makeBoard = [this](std::uint64_t seed, int tier) -> std::optional<Level> {
+            asked.push_back({seed, tier});
+            Level level;
+            level.elements = {"2"};
+            level.rotations = {"0"};
+            level.moves = 1;
+            return level;
+        };
+    }
+    EndlessBoards* endless = nullptr;
+    std::vector<std::pair<std::uint64_t, int>> asked;
+};
+
+TEST_F(EndlessBoardsTest, AGivenSeedServesTheNextBoardOnly) {
+    endless->SetNextSeed(99);
+    ASSERT_TRUE(endless->Make(Kind::Hard));
+    ASSERT_TRUE(endless->Make(Kind::Hard));
+    ASSERT_TRUE(endless->Make(Kind::Daily));
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0], std::make_pair(std::uint64_t{99}, 2));
+    EXPECT_NE(asked[1].first, 99u);
+    // The daily board is a medium one whatever was asked before.
+    EXPECT_EQ(asked[2].second, EndlessBoards::DAILY_TIER);
+    EXPECT_EQ(endless->Seed(), EndlessBoards::DailySeed(system_clock::now()));
+}
+
+TEST_F(EndlessBoardsTest, BestsAreKeptPerKindAndTheDailyOnePerDate) {
+    ASSERT_TRUE(endless->Make(Kind::Easy));
+    endless->RecordWin(100);
+    endless->RecordWin(40);
+    EXPECT_EQ(endless->BestScore(Kind::Easy), 100);
+    EXPECT_EQ(SaveManager::LoadInt(EndlessBoards::WinsKey(Kind::Easy)), 2);
+    EXPECT_EQ(endless->BestScore(Kind::Hard), 0);
+
+    ASSERT_TRUE(endless->Make(Kind::Daily));
+    endless->RecordWin(80);
+    EXPECT_EQ(endless->BestScore(Kind::Daily), 80);
+    // Yesterday's best does not stand against today's board.
+    SaveManager::SaveInt(EndlessBoards::DAILY_DATE_KEY, 20000101);
+    endless->RecordWin(30);
+    EXPECT_EQ(endless->BestScore(Kind::Daily), 30);
+    EXPECT_EQ(endless->BestScore(Kind::Easy), 100);
+}
+
+TEST_F(EndlessBoardsTest, NoBoardFromTheMakerLeavesTheLastOne) {
+    ASSERT_TRUE(endless->Make(Kind::Easy));
+    const std::uint64_t seed = endless->Seed();
+    endless->m_makeBoard = [](std::uint64_t, int) { return std::optional<Level>(); };
+    LogCapture log;
+    EXPECT_FALSE(endless->Make(Kind::Medium));
+    EXPECT_EQ(endless->Seed(), seed);
+    EXPECT_EQ(endless->CurrentKind(), Kind::Easy);
+    EXPECT_FALSE(log.Lines().empty());
+}
+
+} // namespace
+} // namespace flowtest
