@@ -53,15 +53,20 @@ int GameplayController::CurrentStars() const {
 }
 
 void GameplayController::StartLevel(int packID, int levelID) {
-    StartBoard(m_levelController->Packs()
-                   .at(static_cast<std::size_t>(packID))
-                   .levels.at(static_cast<std::size_t>(levelID)));
-    m_currentLevel = {packID, levelID};
+    Play(m_levelController->Packs()
+             .at(static_cast<std::size_t>(packID))
+             .levels.at(static_cast<std::size_t>(levelID)),
+         {packID, levelID});
 }
 
 void GameplayController::StartBoard(const Level& board) {
+    Play(board, {-1, -1});
+}
+
+void GameplayController::Play(const Level& board, platform::Vector2Int address) {
     StopAllTasks();
-    m_currentLevel = {-1, -1};
+    // Set before the level: the labels that follow a level change read it.
+    m_currentLevel = address;
     Show();
     m_levelController->SetLevel(board);
     m_levelController->SetCurrentLevelMaxScore(MaxScoreFor(

@@ -46,6 +46,7 @@ protected:
     void Awake() override;
 
 private:
+    void Play(const Level& board, platform::Vector2Int address);
     static GameplayController* Instance();
     void GameWon();
     void GameLost();

@@ -215,8 +215,11 @@ void Builder::MainMenu() {
             game.StartLevel(last->x, last->y);
     });
 
-    Button& endless =
-        Wide(menu, "EndlessButton", {CENTRE, {0, -340}, {420, 110}}, "endless_button");
+    // Endless boards beside Play; upright, below Continue.
+    Button& endless = UiKit::TextButton(menu, "EndlessButton", {CENTRE, {380, -210}, {300, 110}},
+                                        Art("button_primary"), "endless_button", 38);
+    menu.AddComponent<OrientationLayout>().Move(*endless.Owner().GetComponent<RectTransform>(),
+                                                {0, -470});
 
     Button& sound = Round(menu, "SoundToggle", {BOTTOM_RIGHT, {-100, 100}, ROUND}, "icon_sound_on");
     // The toggle swaps the picture of the icon: the first image at or below its object.
