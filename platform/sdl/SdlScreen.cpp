@@ -111,7 +111,7 @@ void SdlScreen::ContextLost() {
     m_text->Clear();
 }
 
-void SdlScreen::Draw(const SpriteCommand& c) {
+void SdlScreen::Draw(const SpriteCommand& c, const PixelRect& area) {
     if (!c.sprite || c.dest.width <= 0 || c.dest.height <= 0 || c.color.a <= 0)
         return;
     const SpriteAsset& s = *c.sprite;
@@ -129,13 +129,45 @@ void SdlScreen::Draw(const SpriteCommand& c) {
                           std::max(1, static_cast<int>(std::lround(picture.source.w))),
                           std::max(1, static_cast<int>(std::lround(picture.source.h)))};
     const SDL_FRect dest{c.dest.x, c.dest.y, c.dest.width, c.dest.height};
+    if (c.rotation == 0 && !c.flipHorizontal) {
+        DrawUpright(picture.texture, source, dest, area);
+        return;
+    }
     const SDL_FPoint centre{c.pivot.x * c.dest.width, c.pivot.y * c.dest.height};
     // SDL turns clockwise on screen; our angles turn counter-clockwise.
     SDL_RenderCopyExF(m_renderer, picture.texture, &source, &dest, -c.rotation, &centre,
                       c.flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void SdlScreen::Draw(const MeshCommand& c) {
+void SdlScreen::DrawUpright(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest,
+                            const PixelRect& area) {
+    // The software renderer scales a picture that reaches past the screen whole, into a
+    // picture of its own, before it clips: the background alone would cost a full-size scale
+    // every frame. Only the source pixels that land inside `area` are copied instead.
+    const float sx = source.w / dest.w, sy = source.h / dest.h;
+    const float x0 = std::max(dest.x, static_cast<float>(area.x));
+    const float y0 = std::max(dest.y, static_cast<float>(area.y));
+    const float x1 = std::min(dest.x + dest.w, static_cast<float>(area.x + area.w));
+    const float y1 = std::min(dest.y + dest.h, static_cast<float>(area.y + area.h));
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    // A source pixel to spare on each side: the copy's edges are rounded to whole screen
+    // pixels, and the clip trims what reaches past the area.
+    const int s0 =
+        std::max(source.x, source.x + static_cast<int>(std::floor((x0 - dest.x) * sx)) - 1);
+    const int t0 =
+        std::max(source.y, source.y + static_cast<int>(std::floor((y0 - dest.y) * sy)) - 1);
+    const int s1 = std::min(source.x + source.w,
+                            source.x + static_cast<int>(std::ceil((x1 - dest.x) * sx)) + 1);
+    const int t1 = std::min(source.y + source.h,
+                            source.y + static_cast<int>(std::ceil((y1 - dest.y) * sy)) + 1);
+    const SDL_Rect part{s0, t0, std::max(1, s1 - s0), std::max(1, t1 - t0)};
+    const SDL_FRect to{dest.x + (s0 - source.x) / sx, dest.y + (t0 - source.y) / sy, part.w / sx,
+                       part.h / sy};
+    SDL_RenderCopyF(m_renderer, texture, &part, &to);
+}
+
+void SdlScreen::Draw(const MeshCommand& c, const PixelRect&) {
     if (c.positions.empty() || c.indices.empty() || c.color.a <= 0)
         return;
     const SDL_Color colour = ToSdl(c.color);
@@ -189,7 +221,7 @@ void SdlScreen::Draw(const MeshCommand& c) {
                        static_cast<int>(tiled.indices.size()));
 }
 
-void SdlScreen::Draw(const FillCommand& c) {
+void SdlScreen::Draw(const FillCommand& c, const PixelRect&) {
     if (c.color.a <= 0 || c.dest.width <= 0 || c.dest.height <= 0)
         return;
     const auto corners = TurnedCorners(c.dest, c.rotation, c.pivot);
@@ -207,7 +239,7 @@ void SdlScreen::DrawCommandIn(const DrawCommand& c, const PixelRect& area) {
         return; // clipped away entirely (an empty clip rectangle would mean "none")
     const SDL_Rect sdlClip = ToSdl(clip);
     SDL_RenderSetClipRect(m_renderer, &sdlClip);
-    std::visit([this](const auto& shape) { Draw(shape); }, c.shape);
+    std::visit([&](const auto& shape) { Draw(shape, clip); }, c.shape);
 }
 
 void SdlScreen::Draw(const DrawList& frame) {

@@ -63,10 +63,13 @@ private:
     void DrawRegion(const DrawList& frame, const std::vector<PixelRect>& rects);
     // One command, clipped to `area` (and to its own clip).
     void DrawCommandIn(const DrawCommand& c, const PixelRect& area);
-    void Draw(const SpriteCommand& c);
-    void Draw(const MeshCommand& c);
-    void Draw(const FillCommand& c);
-    void Draw(const TextCommand& c) { m_text->Draw(c); }
+    // Each shape, clipped to `area` (the clip rectangle already set).
+    void Draw(const SpriteCommand& c, const PixelRect& area);
+    void Draw(const MeshCommand& c, const PixelRect& area);
+    void Draw(const FillCommand& c, const PixelRect& area);
+    void Draw(const TextCommand& c, const PixelRect&) { m_text->Draw(c); }
+    void DrawUpright(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest,
+                     const PixelRect& area);
 
     std::shared_ptr<SdlLibrary> m_library;
     SDL_Window* m_window = nullptr;
