@@ -10,7 +10,7 @@ packages=(
   libsqlite3-dev libicu-dev libglm-dev libcli11-dev libpng-dev libfontconfig-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-noto-cjk fonts-noto-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang clang-format xvfb xauth
+  clang clang-format libclang-rt-14-dev xvfb xauth
   dpkg-dev fakeroot file lintian appstream desktop-file-utils
 )
 
