@@ -425,9 +425,16 @@ void Builder::GameplayMenu() {
     m_menus.levelLabel = &level.Owner();
     Text& moves = UiKit::ValueLabel(menu, "MovesLabel", {TOP, {0, -70}, {420, 80}}, 50, UiKit::INK);
     moves.Owner().AddComponent<MovesLeftDisplay>().m_text.Reset(&moves);
-    // Upright, the level's name keeps the top row with the buttons and the moves go under it.
-    menu.AddComponent<OrientationLayout>().Move(*moves.Owner().GetComponent<RectTransform>(),
-                                                {0, -170});
+    // Upright, the level's name keeps the top row with the buttons, narrower and smaller so it
+    // stays clear of them, and the moves go under it.
+    auto& layout = menu.AddComponent<OrientationLayout>();
+    layout.Move(*moves.Owner().GetComponent<RectTransform>(), {0, -170});
+    auto& levelRect = *level.GetComponent<RectTransform>();
+    layout.Add([&level, &levelRect](bool portrait) {
+        level.fontSize = portrait ? 30 : 38;
+        levelRect.sizeDelta = {portrait ? 500.0f : 560.0f, 80};
+        levelRect.anchoredPosition = {portrait ? 280.0f : 310.0f, -70};
+    });
     GameController& game = *m_menus.game;
     OnClick(Round(menu, "PauseButton", {TOP_RIGHT, {-90, -80}, ROUND}, "icon_pause"),
             [&game] { game.Pause(); });
@@ -494,13 +501,24 @@ void Builder::PauseMenu() {
 // changes it.
 Text& Builder::SettingRow(SceneObject& panel, const std::string& name, const std::string& key,
                           float y, void (SettingsController::*action)()) {
-    SceneObject& row = UiKit::Widget(panel, name + "Row", {TOP, {0, y}, {860, 84}}).Owner();
-    UiKit::Label(row, "Caption", {{0, 0.5f}, {250, 0}, {480, 84}}, key, 34).horizontal =
-        Text::Align::Start;
-    Button& button = UiKit::IconButton(row, name + "Button", {{1, 0.5f}, {-170, 0}, {320, 80}},
-                                       Art("button_primary"));
-    Text& state =
-        UiKit::ValueLabel(button.Owner(), "State", {CENTRE, {0, 4}, {300, 80}}, 34, UiKit::PAPER);
+    // The row spans the panel, however wide the screen makes it: the name on the start side,
+    // the button on the end side.
+    constexpr float MARGIN = 70, BUTTON = 360, GAP = 24;
+    RectTransform& row = UiKit::Widget(panel, name + "Row", {TOP, {0, y}, {-2 * MARGIN, 84}});
+    row.anchorMin = {0, 1};
+    row.anchorMax = {1, 1};
+    Text& caption = UiKit::Label(row.Owner(), "Caption", {}, key, 34);
+    caption.horizontal = Text::Align::Start;
+    auto& captionRect = *caption.GetComponent<RectTransform>();
+    captionRect.anchorMin = {0, 0};
+    captionRect.anchorMax = {1, 1};
+    captionRect.sizeDelta = {-(BUTTON + GAP), 0};
+    captionRect.anchoredPosition = {-(BUTTON + GAP) * 0.5f, 0};
+    Button& button =
+        UiKit::IconButton(row.Owner(), name + "Button",
+                          {{1, 0.5f}, {-BUTTON * 0.5f, 0}, {BUTTON, 80}}, Art("button_primary"));
+    Text& state = UiKit::ValueLabel(button.Owner(), "State", {CENTRE, {0, 4}, {BUTTON - 20, 80}},
+                                    30, UiKit::PAPER);
     SettingsController& settings = *m_menus.settings;
     OnClick(button, [&settings, action] { (settings.*action)(); });
     return state;
@@ -525,8 +543,8 @@ void Builder::SettingsMenu() {
                                              &SettingsController::ToggleReducedMotion));
     settings.m_connectedState.Reset(&SettingRow(panel, "Connected", "setting_show_connected", -580,
                                                 &SettingsController::ToggleShowConnected));
-    m_menus.resetButton =
-        &Wide(panel, "ResetButton", {TOP, {0, -720}, {460, 100}}, "reset_progress");
+    m_menus.resetButton = &UiKit::TextButton(panel, "ResetButton", {TOP, {0, -720}, {600, 100}},
+                                             Art("button_primary"), "reset_progress", 36);
 }
 
 // The settings apply to the board, the cactus, the spray, the end wait and the result screens'
