@@ -431,7 +431,7 @@ void Builder::GameplayMenu() {
     layout.Move(*moves.Owner().GetComponent<RectTransform>(), {0, -170});
     auto& levelRect = *level.GetComponent<RectTransform>();
     layout.Add([&level, &levelRect](bool portrait) {
-        level.fontSize = portrait ? 30 : 38;
+        level.fontSize = portrait ? 32 : 38;
         levelRect.sizeDelta = {portrait ? 500.0f : 560.0f, 80};
         levelRect.anchoredPosition = {portrait ? 280.0f : 310.0f, -70};
     });
@@ -518,7 +518,7 @@ Text& Builder::SettingRow(SceneObject& panel, const std::string& name, const std
         UiKit::IconButton(row.Owner(), name + "Button",
                           {{1, 0.5f}, {-BUTTON * 0.5f, 0}, {BUTTON, 80}}, Art("button_primary"));
     Text& state = UiKit::ValueLabel(button.Owner(), "State", {CENTRE, {0, 4}, {BUTTON - 20, 80}},
-                                    30, UiKit::PAPER);
+                                    32, UiKit::PAPER);
     SettingsController& settings = *m_menus.settings;
     OnClick(button, [&settings, action] { (settings.*action)(); });
     return state;

@@ -80,6 +80,11 @@ TEST_P(PortraitLayoutTest, MenusAreReadableAndInsideTheScreen) {
     The<GameController>().Pause();
     headless::StepFrames(engine, 30);
     ExpectReadableAndInside("pause");
+    The<GameController>().OpenSettings();
+    headless::StepFrames(engine, 2);
+    ExpectReadableAndInside("settings");
+    The<GameController>().CloseSettings();
+    headless::StepFrames(engine, 2);
     The<GameController>().Resume();
     headless::StepFrames(engine, 2);
     WinAndWaitForTheResult();
