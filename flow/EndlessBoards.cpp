@@ -58,6 +58,11 @@ bool EndlessBoards::Make(Kind kind) {
     return true;
 }
 
+void EndlessBoards::ShowChoice(bool shown) {
+    if (SceneObject* choice = m_choice.Get())
+        choice->SetActive(shown);
+}
+
 void EndlessBoards::Enter() {
     m_playing = true;
     if (SceneObject* level = m_levelLabel.Get())

@@ -27,6 +27,8 @@ public:
     // Set in the scene: the board's seed line, and the pack level's number it stands in for.
     platform::Ref<platform::Text> m_seedLabel;
     platform::Ref<platform::SceneObject> m_levelLabel;
+    // Set in the scene: the panel of the main menu that offers the four kinds of board.
+    platform::Ref<platform::SceneObject> m_choice;
 
     // Stored bests: score and wins per kind; the daily best belongs to the date beside it.
     static std::string BestScoreKey(Kind kind);
@@ -37,6 +39,9 @@ public:
     void SetNextSeed(std::uint64_t seed) { m_nextSeed = seed; }
     // The daily board's seed: the UTC date as yyyymmdd.
     static std::uint64_t DailySeed(std::chrono::system_clock::time_point now);
+
+    void ShowChoice(bool shown);
+    bool ChoiceShown() const { return m_choice && m_choice->ActiveSelf(); }
 
     // Makes the board; false (with an error in the log) when the maker gives none.
     bool Make(Kind kind);

@@ -366,7 +366,11 @@ void GameController::HandleBack(MenuID id) {
         CloseSettings();
         break;
     case MenuID::Main:
-        break; // leaving the game is the window's business, never a stray key's
+        // The endless choice closes; leaving the game is the window's business, never a
+        // stray key's.
+        if (EndlessBoards* endless = m_endless.Get())
+            endless->ShowChoice(false);
+        break;
     }
 }
 

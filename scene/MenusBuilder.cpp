@@ -296,6 +296,7 @@ void Builder::EndlessChoice(SceneObject& menu, Button& open) {
     GameController& game = *m_menus.game;
     SceneObject& choice = UiKit::Stretched(menu, "EndlessChoice").Owner();
     choice.SetActive(false);
+    m_menus.endless->m_choice.Reset(&choice);
     OnClick(open, [&choice] { choice.SetActive(true); });
     SceneObject& panel = Panel(choice, {760, 640});
     UiKit::Title(panel, "Title", {TOP, {0, -PANEL_TITLE}, {640, 90}}, "endless_title", 56);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -38,6 +39,8 @@ TEST_P(EndlessRun, WinsTheBoardOfItsSeedAndLeavesThePacksAlone) {
 
     std::ostringstream script;
     script << "frames 3\n" << GetParam().scriptLine;
+    // The back key closes the choice; asked again, it makes the board.
+    script << "press EndlessButton\nframes 2\nkey Escape\nframes 2\nstate\n";
     script << "press EndlessButton\nframes 2\npress MediumButton\nwait 1\nstate\n";
     for (auto [row, column] : taps)
         script << "cell " << row << ' ' << column << "\nwait 0.3\n";
@@ -47,8 +50,11 @@ TEST_P(EndlessRun, WinsTheBoardOfItsSeedAndLeavesThePacksAlone) {
 
     const auto run = Play(file.string(), data, std::string("--ads off ") + GetParam().arguments);
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    ASSERT_EQ(run.states.size(), 3u) << run.log;
-    const auto& s = run.states;
+    ASSERT_EQ(run.states.size(), 4u) << run.log;
+    const auto& closed = run.states.front()["buttons"];
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), "EasyButton"), 0) << closed;
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), "PlayButton"), 1) << closed;
+    const std::vector<nlohmann::json> s(run.states.begin() + 1, run.states.end());
     EXPECT_EQ(s[0]["menu"], "Gameplay");
     EXPECT_EQ(s[0]["endless"]["seed"], std::stoull(SEED));
     EXPECT_EQ(s[0]["endless"]["kind"], 1);
