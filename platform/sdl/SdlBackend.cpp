@@ -20,7 +20,9 @@ namespace {
 // A screen that has stood still this many frames (a sixth of a second) sleeps until the
 // player does something, waking a few times a second for what the game counts down unseen.
 constexpr long IDLE_AFTER_FRAMES = 10;
-constexpr double IDLE_WAKE_SECONDS = 0.25;
+// Just under the longest frame the clock counts whole (a third of a second), so game time
+// keeps pace with the wall clock however long the screen stands still.
+constexpr double IDLE_WAKE_SECONDS = 0.3;
 
 // The game's names of keys (platform/Input.h): SDL's, except that the phone's system back key
 // is our back key, both Enter keys are "Enter" and Tab with Shift held is "Shift+Tab".
