@@ -39,6 +39,7 @@ std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
         sdl.languageOverride = options.language;
         sdl.content = ContentFolder(options);
         sdl.dataDir = data;
+        sdl.pictureCache = platform::sdl::PictureCacheFolder(options.dataDir);
         backend = std::make_unique<platform::sdl::SdlBackend>(sdl);
     }
     backend->Install(engine);

@@ -15,6 +15,7 @@ struct Options {
     std::string languageOverride;  // a BCP 47 tag that replaces the device's; "" = the device's
     std::filesystem::path content; // resource root; empty = no resource store
     std::filesystem::path dataDir; // persistent data folder; empty = no preference store
+    std::filesystem::path pictureCache; // rendered pictures between runs; empty = none
 };
 
 } // namespace platform::sdl

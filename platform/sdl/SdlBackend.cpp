@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlScreen.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace platform::sdl {
@@ -260,6 +261,23 @@ std::filesystem::path DefaultDataFolder() {
     Log::Warning(std::string("The system gives no data folder (") + SDL_GetError() + "): using " +
                  fallback.string());
     return fallback;
+}
+
+std::filesystem::path PictureCacheFolder(const std::filesystem::path& chosenDataDir) {
+#ifdef __EMSCRIPTEN__
+    (void)chosenDataDir;
+    return {};
+#else
+    if (!chosenDataDir.empty())
+        return chosenDataDir / "cache" / "pictures";
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && std::filesystem::path(cache).is_absolute())
+        return std::filesystem::path(cache) / "saguaro" / "pictures";
+    const char* home = std::getenv("HOME");
+    if (home && std::filesystem::path(home).is_absolute())
+        return std::filesystem::path(home) / ".cache" / "saguaro" / "pictures";
+    return {};
+#endif
 }
 
 } // namespace platform::sdl

@@ -69,7 +69,7 @@ SdlScreen::SdlScreen(const Options& options) : m_library(SdlLibrary::Acquire()) 
     SDL_RendererInfo info{};
     m_software =
         SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    m_sprites = std::make_unique<SpriteTextures>(m_renderer);
+    m_sprites = std::make_unique<SpriteTextures>(m_renderer, options.pictureCache);
     m_text = std::make_unique<TextRenderer>(m_renderer);
     m_textBounds = [this](const TextCommand& c) { return m_text->Bounds(c); };
 }
@@ -111,15 +111,18 @@ void SdlScreen::ContextLost() {
     m_text->Clear();
 }
 
+SpriteTextures::Picture SdlScreen::PictureFor(const SpriteCommand& c) {
+    if (!c.sprite || c.dest.width <= 0 || c.dest.height <= 0)
+        return {};
+    const bool upright = c.rotation == 0 && !c.flipHorizontal;
+    return m_sprites->Get(*c.sprite, {c.dest.x, c.dest.y, c.dest.width, c.dest.height},
+                          m_screenSize, upright);
+}
+
 void SdlScreen::Draw(const SpriteCommand& c, const PixelRect& area) {
     if (!c.sprite || c.dest.width <= 0 || c.dest.height <= 0 || c.color.a <= 0)
         return;
-    const SpriteAsset& s = *c.sprite;
-    const float natW = s.rectWidth > 0 ? s.rectWidth : s.width;
-    const float natH = s.rectHeight > 0 ? s.rectHeight : s.height;
-    const float scale =
-        std::max(natW > 0 ? c.dest.width / natW : 1.0f, natH > 0 ? c.dest.height / natH : 1.0f);
-    const SpriteTextures::Picture picture = m_sprites->Get(s, scale);
+    const SpriteTextures::Picture picture = PictureFor(c);
     if (!picture.texture)
         return;
     SDL_SetTextureColorMod(picture.texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
@@ -128,12 +131,12 @@ void SdlScreen::Draw(const SpriteCommand& c, const PixelRect& area) {
                           static_cast<int>(std::lround(picture.source.y)),
                           std::max(1, static_cast<int>(std::lround(picture.source.w))),
                           std::max(1, static_cast<int>(std::lround(picture.source.h)))};
-    const SDL_FRect dest{c.dest.x, c.dest.y, c.dest.width, c.dest.height};
+    const SDL_FRect& dest = picture.dest;
     if (c.rotation == 0 && !c.flipHorizontal) {
         DrawUpright(picture.texture, source, dest, area);
         return;
     }
-    const SDL_FPoint centre{c.pivot.x * c.dest.width, c.pivot.y * c.dest.height};
+    const SDL_FPoint centre{c.pivot.x * dest.w, c.pivot.y * dest.h};
     // SDL turns clockwise on screen; our angles turn counter-clockwise.
     SDL_RenderCopyExF(m_renderer, picture.texture, &source, &dest, -c.rotation, &centre,
                       c.flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -275,6 +278,7 @@ void SdlScreen::Present(const DrawList& frame) {
     // A software renderer draws straight into the window's pixels, which keep the last frame:
     // only what changed needs drawing and sending to the display. A GPU's back buffer holds
     // nothing dependable after a present, so there every frame is drawn whole.
+    m_screenSize = frame.screen;
     DirtyRegion region;
     region.whole = m_stale || !m_presented || !m_software;
     if (!region.whole)
@@ -283,6 +287,10 @@ void SdlScreen::Present(const DrawList& frame) {
         Draw(frame);
         SDL_RenderPresent(m_renderer);
     } else {
+        // What stays on screen untouched still counts as drawn, so its textures are kept.
+        for (const DrawCommand& c : frame.commands)
+            if (const auto* sprite = std::get_if<SpriteCommand>(&c.shape))
+                PictureFor(*sprite);
         DrawRegion(frame, region.rects);
         SDL_RenderFlush(m_renderer);
         std::vector<SDL_Rect> shown;
@@ -291,6 +299,7 @@ void SdlScreen::Present(const DrawList& frame) {
         SDL_UpdateWindowSurfaceRects(m_window, shown.data(), static_cast<int>(shown.size()));
         ++m_partial;
     }
+    m_sprites->FrameShown(); // only now, so that writing to the disk cache delays nothing
     ++m_drawn;
     m_last = frame;
     m_presented = true;

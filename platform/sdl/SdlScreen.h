@@ -63,6 +63,8 @@ private:
     void DrawRegion(const DrawList& frame, const std::vector<PixelRect>& rects);
     // One command, clipped to `area` (and to its own clip).
     void DrawCommandIn(const DrawCommand& c, const PixelRect& area);
+    // The texture a sprite command draws, asked for even when it is not drawn again.
+    SpriteTextures::Picture PictureFor(const SpriteCommand& c);
     // Each shape, clipped to `area` (the clip rectangle already set).
     void Draw(const SpriteCommand& c, const PixelRect& area);
     void Draw(const MeshCommand& c, const PixelRect& area);
@@ -79,6 +81,7 @@ private:
     TextBounds m_textBounds; // the text renderer's measure, for the changed region
     bool m_software = false;
     DrawList m_last;
+    Vector2Int m_screenSize{}; // of the frame being drawn
     bool m_presented = false;
     bool m_stale = true;
     long m_drawn = 0;

@@ -1,15 +1,25 @@
 #pragma once
-// Pictures as textures. A raster picture (PNG, JPEG) is loaded once; an SVG picture is drawn
-// at the size it appears on screen, rounded up to the next of four steps per doubling, so a
-// sprite stays sharp on any screen and an animated scale re-renders it only a few times.
-// Textures that have not been drawn for a while are let go.
+// Pictures as textures. A raster picture (PNG, JPEG) is loaded once. An SVG picture that stands
+// still is drawn at exactly its size on screen, so it is copied pixel for pixel; one larger than
+// the screen is drawn only where it is seen. One whose drawn size changes from frame to frame
+// (an animated scale) is drawn at the next of four steps per doubling above that size, so the
+// animation renders it only a few times. With a disk cache, every SVG rendering is kept there
+// (written after the frame is shown) and the next start reads it back instead of rendering.
+// Textures not drawn for a while are let go; a size that another size of the same picture has
+// replaced goes within a few frames.
 #include "platform/SpriteAsset.h"
+#include "platform/sdl/PictureCache.h"
+#include "platform/sdl/SvgFrame.h"
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -18,35 +28,79 @@ public:
     struct Picture {
         SDL_Texture* texture = nullptr;
         SDL_FRect source{}; // the sprite's rectangle inside the texture, in texture pixels
+        SDL_FRect dest{};   // where to draw it (the asked rectangle, or whole pixels of it)
         Vector2Int size{};  // the texture's size
     };
 
-    explicit SpriteTextures(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    // `diskCache` empty: no disk cache.
+    explicit SpriteTextures(SDL_Renderer* renderer, const std::filesystem::path& diskCache = {});
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-    // The texture for `sprite` drawn at `scale` screen pixels per picture pixel; an empty
+    // The texture for `sprite` drawn into `dest` on a screen of `screen` pixels; `upright`
+    // when it is neither turned nor mirrored (only then may it be cut to the screen). An empty
     // texture when the file cannot be read (logged once per file).
+    Picture Get(const SpriteAsset& sprite, const SDL_FRect& dest, Vector2Int screen, bool upright);
+    // The whole picture at `scale` screen pixels per picture pixel, in size steps (mesh tiles).
     Picture Get(const SpriteAsset& sprite, float scale);
 
-    // Ends a frame: textures not drawn for `maxIdleFrames` frames are destroyed.
+    // Ends a drawn frame: textures not drawn for `maxIdleFrames` frames are destroyed.
     void EndFrame(long maxIdleFrames);
+    // The frame is on screen: renderings made for it go to the disk cache now.
+    void FrameShown();
     // The drawing context was lost: every texture is made again on its next use.
     void Clear();
     std::size_t Size() const { return m_entries.size(); }
+    // The sizes of the textures kept for `file`, for tests and diagnostics.
+    std::vector<Vector2Int> SizesOf(const std::string& file) const;
+    std::size_t Rasterised() const { return m_rasterised; }
 
 private:
+    // What to render: the whole picture at a size step, or a region at exact pixels.
+    struct Raster {
+        Vector2Int pixels{};
+        PictureRegion region{}; // empty: the whole picture, plainly scaled
+        auto Tied() const { return std::tie(pixels.x, pixels.y, region); }
+        bool operator==(const Raster& o) const { return Tied() == o.Tied(); }
+        bool operator<(const Raster& o) const { return Tied() < o.Tied(); }
+    };
     struct Entry {
         SDL_Texture* texture = nullptr;
         Vector2Int size{};
         long lastUsed = 0;
     };
-    Entry Load(const SpriteAsset& sprite, int step);
+    struct Source {
+        std::uint64_t hash = 0;
+        bool framable = true;          // its root can be rewritten to frame a region
+        std::vector<Raster> last, now; // asked in the previous drawn frame and in this one
+    };
+    struct Pending {
+        std::uint64_t key = 0;
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* surface = nullptr; // kept when the texture cannot be read back
+    };
+    using Key = std::pair<std::string, Raster>;
+
+    Picture Use(const SpriteAsset& sprite, const Raster& raster);
+    Entry Load(const SpriteAsset& sprite, const Raster& raster);
+    // A new surface, or nullptr with the reason in `why`.
+    SDL_Surface* Render(const SpriteAsset& sprite, const Raster& raster, std::string& why);
+    SDL_Texture* FromDisk(std::uint64_t key, Vector2Int size);
+    SDL_Texture* MakeTexture(SDL_Surface* surface, std::uint64_t key);
+    Source& SourceOf(const std::string& file);
+    std::uint64_t KeyOf(const Source& source, const Raster& raster) const;
+    bool Steady(Source& source, const Raster& raster);
+    void Destroy(SDL_Texture* texture);
 
     SDL_Renderer* m_renderer;
-    std::map<std::pair<std::string, int>, Entry> m_entries; // (file, size step)
+    bool m_readable = false; // textures can be locked and read (the software renderer)
+    std::unique_ptr<PictureCache> m_disk;
+    std::map<Key, Entry> m_entries;
+    std::map<std::string, Source> m_sources;
+    std::vector<Pending> m_pending;
     long m_frame = 0;
+    std::size_t m_rasterised = 0;
 };
 
 // The size step for a scale: the smallest k with 2^(k/4) >= scale. Exposed for the tests.

@@ -123,18 +123,27 @@ TEST_F(DrawingTest, InterfaceFillsAreClippedByTheirScrollView) {
     EXPECT_TRUE(Shows(shot, 640 - 100, 360, 0, 0, 255)) << "not clipped";
 }
 
-TEST_F(DrawingTest, SvgPicturesAreRenderedPerSizeStepAndReused) {
+TEST_F(DrawingTest, StillPicturesAreRenderedAtTheirSizeAndAnimatedOnesInSteps) {
     SpriteRenderer& sr = Play("Play", {0, 0}, {1, 1, 1, 1});
-    Frame();
-    Frame();
     const auto& sprites = backend->Screen().Sprites();
-    EXPECT_EQ(sprites.Size(), 1u);
-    sr.SetSize({2.05f, 2.05f}); // within the same step: no new texture
+    const std::string file = sr.GetSprite()->file;
     Frame();
-    EXPECT_EQ(sprites.Size(), 1u);
-    sr.SetSize({4, 4}); // twice as large: rendered again, sharp
-    Frame();
-    EXPECT_EQ(sprites.Size(), 2u);
+    using Sizes = std::vector<Vector2Int>;
+    EXPECT_EQ(sprites.SizesOf(file), Sizes{Vector2Int(144, 144)}); // 2 units at 72 px each
+    // Growing a little every frame: a few size steps, not a rendering per frame.
+    const std::size_t before = sprites.Rasterised();
+    for (int i = 1; i <= 30; ++i) {
+        sr.SetSize({2 + i * 0.02f, 2 + i * 0.02f});
+        Frame();
+    }
+    EXPECT_LE(sprites.Rasterised() - before, 3u);
+    // Once it stands still it is rendered at its size again, and the steps go soon after
+    // (moving it keeps frames being drawn).
+    for (int i = 0; i < 20; ++i) {
+        sr.Owner().SetPosition({i * 0.01f, 0, 0});
+        Frame();
+    }
+    EXPECT_EQ(sprites.SizesOf(file), Sizes{Vector2Int(187, 187)}); // 2.6 units
 }
 
 TEST_F(DrawingTest, AnUnchangedFrameIsNotDrawnAgainUntilTheWindowNeedsIt) {

@@ -51,10 +51,14 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("saguaro-sdl-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::create_directories(folder);
-        sdl::Options options;
         options.window = {1280, 720};
         options.content = SAGUARO_CONTENT_DIR;
         options.dataDir = folder / "data";
+        Reopen();
+    }
+    // A new window and renderer with `options`, as the next run of the game would open them.
+    void Reopen() {
+        backend.reset();
         backend = std::make_unique<sdl::SdlBackend>(options);
         backend->Install(engine);
     }
@@ -109,6 +113,7 @@ protected:
 
     Engine engine;
     std::filesystem::path folder;
+    sdl::Options options;
     std::unique_ptr<sdl::SdlBackend> backend;
 };
 

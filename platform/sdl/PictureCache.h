@@ -1,0 +1,52 @@
+#pragma once
+// Rasterised pictures kept on disk between runs, so that a second start draws its pictures
+// without rasterising them again. One file per picture and size: a small header (what it is,
+// its size and pixel format, a checksum) and the raw pixel rows, which read back with one copy.
+// A file that is truncated, damaged or not ours reads as missing and is removed; files are
+// replaced by renaming, so a crash leaves no half-written one under a real name. The folder is
+// kept under a size bound by removing the files used least recently.
+#include "platform/core/Maths.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+namespace platform::sdl {
+
+// A 64-bit hash of bytes, for cache keys and checksums (not for security).
+std::uint64_t Hash64(const void* data, std::size_t size, std::uint64_t seed = 0);
+
+class PictureCache {
+public:
+    struct Pixels {
+        Vector2Int size{};
+        std::uint32_t format = 0; // SDL_PixelFormatEnum
+        void* rows = nullptr;
+        int pitch = 0; // bytes from one row to the next
+    };
+
+    static constexpr std::uintmax_t DEFAULT_BOUND = 64u << 20;
+
+    explicit PictureCache(std::filesystem::path folder, std::uintmax_t bound = DEFAULT_BOUND);
+
+    // Fills `into` (size and format as expected) from the picture stored under `key`; false
+    // when there is none or it does not match.
+    bool Read(std::uint64_t key, const Pixels& into);
+    // Stores the picture under `key`, replacing any; failures are logged once and ignored.
+    void Write(std::uint64_t key, const Pixels& from);
+
+    std::filesystem::path FileFor(std::uint64_t key) const;
+    const std::filesystem::path& Folder() const { return m_folder; }
+
+private:
+    void Bound(std::uintmax_t incoming);
+
+    std::filesystem::path m_folder;
+    std::uintmax_t m_bound;
+    std::optional<std::map<std::filesystem::path, std::uintmax_t>> m_files; // after a first scan
+    bool m_warned = false;
+};
+
+} // namespace platform::sdl
