@@ -309,9 +309,8 @@ void GameController::Back() {
 
 // The settings screen keeps what was behind it: the paused board from the pause menu, nothing
 // from the main menu, which had hidden it already.
-bool GameController::ShowsTheBoard(MenuID id) {
-    return id == MenuID::Gameplay || id == MenuID::Pause || id == MenuID::EndWon ||
-           id == MenuID::EndLost || id == MenuID::Settings;
+bool GameController::HidesTheBoard(MenuID id) {
+    return id == MenuID::Main || id == MenuID::PackSelect || id == MenuID::LevelSelect;
 }
 
 void GameController::AmbientFollowsTheMenu(MenuID id, bool entered) {
@@ -330,7 +329,7 @@ void GameController::HandleMenuSwitch(MenuID id) {
     else if (id == MenuID::Settings)
         SetTimeScale(0);
     // The menus see through to the desert; the last board and its cactus are not theirs.
-    if (!ShowsTheBoard(id))
+    if (HidesTheBoard(id))
         m_gameplayController->Hide();
 }
 

@@ -72,8 +72,10 @@ public:
     void Back();
     // Level select sits under pack select, pack select under the main menu.
     static std::optional<MenuID> MenuAbove(MenuID id);
-    // The level's own menus (play, pause, results) show the board; the others hide it.
-    static bool ShowsTheBoard(MenuID id);
+    // The menus away from a level (main, pack select, level select) hide its board; the
+    // level's own menus show it, and the settings keep it as they find it: reached from the
+    // pause menu, hiding the board would end its running water and cactus.
+    static bool HidesTheBoard(MenuID id);
 
     // Listeners of the menu navigation.
     void HandleMenuSwitch(MenuID id);

@@ -45,6 +45,21 @@ TEST_F(SceneFlowTest, OnlyTheLevelsOwnMenusShowTheBoard) {
     }
 }
 
+// The settings reached from the pause menu keep the board as it is: the water that was running
+// runs on after the pause, and the level is won.
+TEST_F(SceneFlowTest, SettingsFromThePauseMenuKeepTheRunningLevel) {
+    SolveTheFirstLevel();
+    Press("PauseButton");
+    Press("SettingsButton");
+    ASSERT_EQ(Menu(), MenuID::Settings);
+    EXPECT_TRUE(BoardShown());
+    Press("BackButton");
+    ASSERT_EQ(Menu(), MenuID::Pause);
+    Press("ResumeButton");
+    headless::StepSeconds(engine, 12);
+    EXPECT_EQ(Menu(), MenuID::EndWon);
+}
+
 // A popup waiting in the queue is shown as the one before it hides: the game stays paused
 // until the last popup has gone.
 TEST_F(SceneFlowTest, TheGameStaysPausedWhileAnyQueuedPopupIsShown) {
