@@ -7,10 +7,23 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
 namespace platform::sdl {
+namespace {
+
+// The silent chunk under a stream: 1024 frames (23 ms at 44.1 kHz), so a clip that does not
+// loop ends at most that long after its last sound.
+constexpr int kSilentFrames = 1024;
+
+// Runs on the audio thread, with the device locked, for every piece of the channel's chunk.
+void StreamInto(int /*channel*/, void* sound, int bytes, void* stream) {
+    static_cast<WavStream*>(stream)->Fill(static_cast<Uint8*>(sound), bytes);
+}
+
+} // namespace
 
 SdlAudio::SdlAudio(const std::filesystem::path& content) : m_library(SdlLibrary::Acquire()) {
     if (auto none = NoSoundDeviceReason(MachineSoundPlaces()))
@@ -23,15 +36,26 @@ SdlAudio::SdlAudio(const std::filesystem::path& content) : m_library(SdlLibrary:
         throw std::runtime_error(reason);
     }
     Mix_AllocateChannels(0);
+    int rate = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &m_format.format, &channels);
+    m_format.rate = rate;
+    m_format.channels = channels;
+    const int frame = channels * SDL_AUDIO_BITSIZE(m_format.format) / 8;
+    m_silentBytes.assign(static_cast<std::size_t>(kSilentFrames * frame),
+                         SDL_AUDIO_ISSIGNED(m_format.format) ? 0 : 0x80);
+    m_silent = Mix_QuickLoad_RAW(m_silentBytes.data(), static_cast<Uint32>(m_silentBytes.size()));
     if (!content.empty())
         m_resources = std::make_unique<ResourceStore>(content);
 }
 
 SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
-    for (auto& [name, chunk] : m_clips)
-        if (chunk)
-            Mix_FreeChunk(chunk);
+    m_streams.clear();
+    for (auto& [name, clip] : m_clips)
+        if (clip && clip->whole)
+            Mix_FreeChunk(clip->whole);
+    Mix_FreeChunk(m_silent);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -45,6 +69,7 @@ int SdlAudio::OpenVoice() {
     const int voice = static_cast<int>(free - m_open.begin());
     if (free == m_open.end()) {
         m_open.push_back(true);
+        m_streams.emplace_back();
         Mix_AllocateChannels(static_cast<int>(m_open.size()));
     } else {
         *free = true;
@@ -56,43 +81,87 @@ int SdlAudio::OpenVoice() {
 void SdlAudio::CloseVoice(int voice) {
     if (!Valid(voice))
         return;
-    Mix_HaltChannel(voice);
+    Halt(voice);
     m_open[voice] = false;
 }
 
-Mix_Chunk* SdlAudio::Clip(const std::string& clip) {
-    if (auto found = m_clips.find(clip); found != m_clips.end())
-        return found->second;
-    Mix_Chunk* chunk = nullptr;
+void SdlAudio::Halt(int voice) {
+    // Halting takes the device's lock and drops the channel's effects, so once it returns the
+    // audio thread can no longer reach the stream.
+    Mix_HaltChannel(voice);
+    m_streams[voice].reset();
+}
+
+const SdlAudio::Clip* SdlAudio::Find(const std::string& clip) {
+    auto found = m_clips.find(clip);
+    if (found == m_clips.end()) // a missing clip is looked for once, not on every play
+        found = m_clips.emplace(clip, Load(clip)).first;
+    return found->second ? &*found->second : nullptr;
+}
+
+std::optional<SdlAudio::Clip> SdlAudio::Load(const std::string& clip) {
     std::optional<std::filesystem::path> file;
     try {
         if (m_resources)
             file = m_resources->Resolve(clip, {".wav", ".ogg"});
     } catch (const std::exception& e) {
         Log::Warning("No sound clip " + clip + ": " + e.what());
+        return std::nullopt;
     }
-    if (file) {
-        chunk = Mix_LoadWAV(file->string().c_str());
-        if (!chunk)
-            Log::Warning("Could not load the sound clip " + clip + ": " + Mix_GetError());
-    } else {
+    if (!file) {
         Log::Warning("No sound clip " + clip);
+        return std::nullopt;
     }
-    m_clips[clip] = chunk; // a missing clip is looked for once, not on every play
-    return chunk;
+    try {
+        Clip loaded{nullptr, *file, {}};
+        if (file->extension() == ".wav") {
+            loaded.layout = ReadWavLayout(*file);
+            if (loaded.layout.plain && loaded.layout.Seconds() > kStreamedOver)
+                return loaded;
+        }
+        loaded.whole = Mix_LoadWAV(file->string().c_str());
+        if (!loaded.whole)
+            throw std::runtime_error(Mix_GetError());
+        return loaded;
+    } catch (const std::exception& e) {
+        Log::Warning("Could not load the sound clip " + clip + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
+bool SdlAudio::Stream(int voice, const Clip& clip, bool loop) {
+    auto stream = std::make_unique<WavStream>(clip.file, clip.layout, m_format, loop);
+    // Once through the clip is this many passes of the silent chunk, the last one partly
+    // silence; a looping clip plays the chunk until it is stopped.
+    const Sint64 passes = (stream->OutputBytes() + m_silent->alen - 1) / m_silent->alen;
+    const int loops = loop ? -1 : static_cast<int>(std::clamp<Sint64>(passes - 1, 0, INT_MAX));
+    // Registered before the chunk starts, so that not even its first piece is heard silent.
+    if (Mix_RegisterEffect(voice, &StreamInto, nullptr, stream.get()) == 0)
+        return false;
+    if (Mix_PlayChannel(voice, m_silent, loops) < 0) {
+        Mix_UnregisterAllEffects(voice);
+        return false;
+    }
+    m_streams[voice] = std::move(stream);
+    return true;
 }
 
 void SdlAudio::Play(int voice, const std::string& clip, bool loop, float volume) {
     if (!Valid(voice))
         return;
     ++m_changes;
-    Mix_HaltChannel(voice);
-    Mix_Chunk* chunk = Clip(clip);
-    if (!chunk)
+    Halt(voice);
+    const Clip* found = Find(clip);
+    if (!found)
         return;
     SetVolume(voice, volume);
-    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
-        Log::Warning("Could not play " + clip + ": " + Mix_GetError());
+    try {
+        const bool playing = found->whole ? Mix_PlayChannel(voice, found->whole, loop ? -1 : 0) >= 0
+                                          : Stream(voice, *found, loop);
+        if (!playing)
+            throw std::runtime_error(Mix_GetError());
+    } catch (const std::exception& e) {
+        Log::Warning("Could not play " + clip + ": " + e.what());
         return;
     }
     if (m_paused)
@@ -103,7 +172,7 @@ void SdlAudio::Stop(int voice) {
     if (!Valid(voice))
         return;
     ++m_changes;
-    Mix_HaltChannel(voice);
+    Halt(voice);
 }
 
 void SdlAudio::SetVolume(int voice, float volume) {

@@ -1,20 +1,30 @@
 #pragma once
 // Sound on SDL2_mixer: one mixer channel per voice, clips are WAV (or OGG) files found in the
-// resource store by path without extension and loaded once.
+// resource store by path without extension. A short clip is decoded once, at its first play;
+// a plain WAV clip longer than kStreamedOver is read from its file as it plays (WavStream):
+// the voice's channel plays a silent chunk over and over, and an effect on that channel puts
+// the stream's sound in its place. Effects run before the channel's volume is applied and not
+// at all while the channel is paused, so volume, pause and halt act on a streamed clip just as
+// on a decoded one, and any number of voices can stream at once.
 #include "platform/AudioDevice.h"
 #include "platform/ResourceStore.h"
 #include "platform/sdl/SdlLibrary.h"
+#include "platform/sdl/WavStream.h"
 
 #include <SDL_mixer.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace platform::sdl {
+
+// Longer clips are streamed: a second of sound decoded for the mixer is 176 KB, and the
+// button and pop sounds, a fraction of a second, are worth keeping whole.
+inline constexpr double kStreamedOver = 1.0; // seconds
 
 class SdlAudio : public AudioDevice {
 public:
@@ -35,13 +45,29 @@ public:
     long Changes() const { return m_changes; }
 
 private:
+    struct Clip {
+        Mix_Chunk* whole = nullptr; // a short clip, decoded; none for a streamed one
+        std::filesystem::path file;
+        WavLayout layout;
+    };
+
     bool Valid(int voice) const;
-    Mix_Chunk* Clip(const std::string& clip);
+    // The clip, found and read at its first play; nullptr when it is missing or unreadable.
+    const Clip* Find(const std::string& clip);
+    std::optional<Clip> Load(const std::string& clip);
+    // Starts streaming the clip on the voice's channel; false (with SDL's error) when the
+    // mixer refuses, and throws std::runtime_error when the file cannot be opened.
+    bool Stream(int voice, const Clip& clip, bool loop);
+    void Halt(int voice);
 
     std::shared_ptr<SdlLibrary> m_library;
     std::unique_ptr<ResourceStore> m_resources; // empty without a content folder
+    MixerFormat m_format;
+    std::vector<Uint8> m_silentBytes;
+    Mix_Chunk* m_silent = nullptr; // what a streaming channel plays under its effect
     std::vector<bool> m_open;
-    std::map<std::string, Mix_Chunk*> m_clips; // nullptr: known to be missing
+    std::vector<std::unique_ptr<WavStream>> m_streams;  // per voice, while it streams
+    std::map<std::string, std::optional<Clip>> m_clips; // nothing: known to be missing
     bool m_paused = false;
     long m_changes = 0;
 };
