@@ -249,3 +249,17 @@ TEST(Controls, ContinueAppearsOnceALevelWasPlayedAndLevelSelectNamesItsPack) {
     EXPECT_EQ(s[3]["pack"], 1);
     EXPECT_EQ(s[3]["level"], 0);
 }
+
+TEST(Controls, PPausesAndResumesAndRRestarts) {
+    const auto run = Play("keyboard_shortcuts.txt", FreshFolder("shortcuts"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 3u) << run.log;
+    const auto& s = run.states;
+    EXPECT_EQ(s[0]["menu"], "Pause");
+    EXPECT_EQ(s[0]["timeScale"], 0.0);
+    EXPECT_EQ(s[1]["menu"], "Gameplay");
+    EXPECT_EQ(s[1]["timeScale"], 1.0);
+    EXPECT_EQ(s[1]["movesLeft"], 7);
+    EXPECT_EQ(s[2]["menu"], "Gameplay");
+    EXPECT_EQ(s[2]["movesLeft"], 8);
+}
