@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The served page in headless Chromium, played by touch through the DevTools protocol: the
-first level is won, the won screen looks like the desktop build's, and after a reload the level
-select still shows the level won.
+sound starts with the first touch, the first level is won, the won screen looks like the
+desktop build's, and after a reload the level select still shows the level won.
 
     browser_test.py SITE_DIR NODE_JS NATIVE_BINARY [--shots DIR]
 
@@ -124,7 +124,7 @@ class Browser:
         flags = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", f"--user-data-dir={self.profile}",
                  "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
-                 f"--window-size={width},{height}", "--autoplay-policy=no-user-gesture-required"]
+                 f"--window-size={width},{height}"]
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # the sandbox refuses to run as root
         self.process = subprocess.Popen(["/usr/bin/chromium", *flags, "about:blank"],
@@ -199,6 +199,12 @@ class Browser:
             else:
                 time.sleep(a)
 
+    def sound(self):
+        """The state of the game's audio context ("suspended", "running"), None without one."""
+        answer = self.call("Runtime.evaluate", returnByValue=True, expression=(
+            "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : null"))
+        return answer["result"].get("value")
+
     def screenshot(self):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
@@ -244,7 +250,12 @@ def main():
         try:
             first = browser.open(server.url)
             print(f"first frame {first * 1000:.0f} ms after navigation")
+            # The browser holds the sound back until the player touches the page.
+            if browser.sound() != "suspended":
+                raise AssertionError(f"the sound is {browser.sound()} before any touch")
             browser.play(plan_win)
+            if browser.sound() != "running":
+                raise AssertionError(f"the sound is {browser.sound()} after the touches")
             shot = browser.screenshot()
             if shots:
                 shot.save(shots / "won.png")
