@@ -18,6 +18,9 @@ constexpr float MAX_SIDE = 4096; // the largest texture side we ask any renderer
 constexpr int MIN_EXACT_AREA = 48 * 48;
 // A size of a picture not drawn for this many frames while another size of it is, goes.
 constexpr long SUPERSEDED_FRAMES = 10;
+// With the disk cache a picture let go comes back in a millisecond or two, so textures of a
+// screen that has gone are let go after a second of drawing, not after the caller's spell.
+constexpr long CACHED_IDLE_FRAMES = 60;
 // What SDL_image renders SVGs into; the disk cache keeps that format.
 constexpr Uint32 SVG_FORMAT = SDL_PIXELFORMAT_RGBA32;
 constexpr std::uint32_t DISK_VERSION = 1; // change when renderings would come out otherwise
@@ -334,6 +337,8 @@ void SpriteTextures::EndFrame(long maxIdleFrames) {
     std::map<std::string, bool> drawn; // files drawn in this frame
     for (const auto& [key, entry] : m_entries)
         drawn[key.first] = drawn[key.first] || entry.lastUsed == m_frame;
+    if (m_disk)
+        maxIdleFrames = std::min(maxIdleFrames, CACHED_IDLE_FRAMES);
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         const long idle = m_frame - it->second.lastUsed;
         if (idle > maxIdleFrames || (idle > SUPERSEDED_FRAMES && drawn[it->first.first])) {
