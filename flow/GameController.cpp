@@ -116,7 +116,6 @@ Task GameController::EndGame(GameOverReason reason) {
     GameplayController& gameplay = *m_gameplayController;
     if (reason == GameOverReason::Won) {
         m_menuController->SetMenu(MenuID::EndWon, true, false);
-        m_winToRecord = false;
         // One transaction for the whole win: a kill leaves every part of it or none, never
         // a best score without its unlock or a pack total without the win.
         SaveManager::Transaction win;

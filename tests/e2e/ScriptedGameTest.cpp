@@ -198,6 +198,16 @@ TEST(ScriptedGame, QuittingDuringTheEndWaitStillRecordsTheWin) {
     EXPECT_TRUE(run.Logged("info: Score: 120/ 60: 6"));
 }
 
+TEST(ScriptedGame, ALevelStartedDuringTheEndWaitKeepsTheWin) {
+    const auto run = Play("start_during_end_wait.txt", FreshFolder("restart"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 2u) << run.log;
+    EXPECT_EQ(run.states[0]["menu"], "Gameplay");
+    EXPECT_TRUE(run.Logged("info: Score: 120/ 60: 6"));
+    EXPECT_EQ(run.states[1]["levels"][0], Entry(1, false, 3, true));
+    EXPECT_EQ(run.states[1]["levels"][1], Entry(2, false, 0));
+}
+
 TEST(ScriptedGame, ALockedPackExplainsItselfAndTheBackKeyClosesTheMessage) {
     const auto run = Play("locked_pack_popup.txt", FreshFolder("popup"));
     ASSERT_EQ(run.exitCode, 0) << run.log;
