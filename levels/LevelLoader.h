@@ -1,7 +1,8 @@
 #pragma once
 // Reads every level file of every pack once, when the game scene wakes up, and hands the
-// packs to the level controller on the same object. A file that does not parse stops the
-// whole load with a LevelFormatError naming the file; the packs handed over before it stay.
+// packs to the level controller on the same object. A file that does not parse is a
+// LevelFormatError naming it; Load() logs it and hands over that pack empty and marked
+// missing, in its place, so the other packs load and every pack keeps its id.
 #include "levels/Level.h"
 #include "levels/Pack.h"
 #include "platform/core/Component.h"

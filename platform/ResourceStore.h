@@ -3,7 +3,9 @@
 // ("Levels/Pack1/3", "Languages/values_de", "Sprites/pipe_corner").
 //
 // Paths are relative to the root, with "/" between folders. A path that would leave the root
-// (absolute, or with a ".." part) is refused with std::invalid_argument. Files whose names
+// (absolute, with a ".." part, or through a link that leads out) is refused with
+// std::invalid_argument; a folder's file that loops or links out is logged and left out of
+// LoadAllText. Files whose names
 // start with "." (editor and version-control leftovers) are not resources and are never
 // listed. A UTF-8 byte-order mark at the start of a text is dropped.
 #include "platform/SpriteAsset.h"
