@@ -1,6 +1,6 @@
 // Making an endless board at run time, per tier, over many seeds: the game makes one when the
 // player asks, so it must stay well under 50 ms.
-#include "tools/levels/PackPlan.h"
+#include "levels/generation/PackPlan.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // rows cell by cell (the pipe board on a headless engine) and the level tool's model of it.
 #include "board/BoardRig.h"
 #include "levels/LevelLoader.h"
-#include "tools/levels/LevelBoard.h"
+#include "levels/generation/LevelBoard.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "scene/EndlessMaker.h"
 
 #include "levels/LevelLoader.h"
-#include "tools/levels/PackPlan.h"
+#include "levels/generation/PackPlan.h"
 
 #include <algorithm>
 

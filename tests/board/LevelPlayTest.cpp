@@ -3,8 +3,8 @@
 // the level ends won (water, cactus revival) or lost (moves spent).
 #include "BoardRig.h"
 
-#include "tools/levels/LevelBoard.h"
-#include "tools/levels/LevelSolver.h"
+#include "levels/generation/LevelBoard.h"
+#include "levels/generation/LevelSolver.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,8 @@
 #include "flow/UILevel.h"
 #include "flow/UIStarGroupAnimated.h"
 #include "levels/LevelLoader.h"
+#include "levels/generation/LevelBoard.h"
+#include "levels/generation/LevelSolver.h"
 #include "localization/LanguageManager.h"
 #include "platform/AudioChannel.h"
 #include "platform/SpriteRenderer.h"
@@ -25,8 +27,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tools/levels/LevelBoard.h"
-#include "tools/levels/LevelSolver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "tools/levels/LevelGenerator.h"
+#include "levels/generation/LevelGenerator.h"
 #include "flow/GameplayController.h"
-#include "tools/levels/PackPlan.h"
+#include "levels/generation/PackPlan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/levels/LevelSolver.h"
+#include "levels/generation/LevelSolver.h"
 
 #include <gtest/gtest.h>
 

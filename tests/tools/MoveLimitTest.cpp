@@ -1,8 +1,8 @@
 // The game and the level tool agree on move counts: one limit, one budget rule.
 #include "levels/Level.h"
 #include "levels/LevelLoader.h"
+#include "levels/generation/LevelGenerator.h"
 #include "tools/levels/LevelChecker.h"
-#include "tools/levels/LevelGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "tools/levels/LevelChecker.h"
 
 #include "levels/LevelLoader.h"
+#include "levels/generation/LevelGenerator.h"
+#include "levels/generation/LevelSolver.h"
+#include "levels/generation/PackPlan.h"
 #include "platform/ResourceStore.h"
-#include "tools/levels/LevelGenerator.h"
-#include "tools/levels/LevelSolver.h"
-#include "tools/levels/PackPlan.h"
 
 #include <algorithm>
 #include <fstream>

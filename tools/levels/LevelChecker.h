@@ -2,7 +2,7 @@
 // Reads level files the way the game does (its resource store and its level loader) and proves
 // each one playable: well formed, the right size, and winnable within its move budget under the
 // game's own move rule.
-#include "tools/levels/LevelBoard.h"
+#include "levels/generation/LevelBoard.h"
 
 #include <filesystem>
 #include <iosfwd>

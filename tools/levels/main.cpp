@@ -1,8 +1,8 @@
 // saguaro-levels: checks, solves and makes level files.
+#include "levels/generation/LevelGenerator.h"
+#include "levels/generation/LevelSolver.h"
+#include "levels/generation/PackPlan.h"
 #include "tools/levels/LevelChecker.h"
-#include "tools/levels/LevelGenerator.h"
-#include "tools/levels/LevelSolver.h"
-#include "tools/levels/PackPlan.h"
 
 #include "levels/LevelLoader.h"
 

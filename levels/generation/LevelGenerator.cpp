@@ -1,4 +1,4 @@
-#include "tools/levels/LevelGenerator.h"
+#include "levels/generation/LevelGenerator.h"
 
 #include "levels/Level.h"
 

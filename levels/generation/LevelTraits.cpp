@@ -1,7 +1,7 @@
-#include "tools/levels/LevelTraits.h"
+#include "levels/generation/LevelTraits.h"
 
 #include "board/PieceCatalogue.h"
-#include "tools/levels/WaterGraph.h"
+#include "levels/generation/WaterGraph.h"
 
 #include <algorithm>
 #include <functional>

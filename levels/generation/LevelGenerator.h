@@ -2,8 +2,8 @@
 // Makes new levels: a water route from the start cell to the cactus, pieces that carry it,
 // decoys that tempt the water off it, scrambled rotations, and a budget from the decisions the
 // level asks for. Every level it returns keeps the guarantees of `LevelGuarantees`.
-#include "tools/levels/LevelSolver.h"
-#include "tools/levels/LevelTraits.h"
+#include "levels/generation/LevelSolver.h"
+#include "levels/generation/LevelTraits.h"
 
 #include <cstdint>
 #include <optional>

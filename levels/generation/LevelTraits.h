@@ -1,7 +1,7 @@
 #pragma once
 // What a level asks of the player, measured against the route the generator planted: the forks
 // the water meets on it, the decoys that tempt it off, and the effort of finding the way.
-#include "tools/levels/LevelSolver.h"
+#include "levels/generation/LevelSolver.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "tools/levels/PackPlan.h"
+#include "levels/generation/PackPlan.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // How the shipped packs are assembled from the generator's candidates, and the effort targets
 // that endless boards are made to.
-#include "tools/levels/LevelGenerator.h"
+#include "levels/generation/LevelGenerator.h"
 
 #include <cstdint>
 #include <optional>

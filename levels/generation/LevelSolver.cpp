@@ -1,6 +1,6 @@
-#include "tools/levels/LevelSolver.h"
+#include "levels/generation/LevelSolver.h"
 
-#include "tools/levels/WaterGraph.h"
+#include "levels/generation/WaterGraph.h"
 
 #include <algorithm>
 #include <functional>

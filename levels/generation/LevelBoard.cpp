@@ -1,4 +1,4 @@
-#include "tools/levels/LevelBoard.h"
+#include "levels/generation/LevelBoard.h"
 
 #include "board/PieceCatalogue.h"
 

@@ -1,4 +1,4 @@
-#include "tools/levels/WaterGraph.h"
+#include "levels/generation/WaterGraph.h"
 
 #include "board/PieceCatalogue.h"
 
