@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The served page in headless Chromium, played by touch through the DevTools protocol: the
 sound starts with the first touch, the first level is won, the won screen looks like the
-desktop build's, and after a reload the level select still shows the level won.
+desktop build's, after a reload the level select still shows the level won, and the
+browser's back gesture takes the game one screen back.
 
     browser_test.py SITE_DIR NODE_JS NATIVE_BINARY [--shots DIR]
 
@@ -45,7 +46,8 @@ def winning_steps():
     return steps + ["wait 1"]
 
 
-TO_LEVEL_SELECT = ["frames 3", "press PlayButton", "frames 2", "press PackButton0", "wait 1"]
+TO_PACK_SELECT = ["frames 3", "press PlayButton", "wait 1"]
+TO_LEVEL_SELECT = TO_PACK_SELECT + ["press PackButton0", "wait 1"]
 # A menu needs a moment to come in: a browser's frames are not the script's exact ones.
 SHORTEST_PAUSE = 0.25
 
@@ -244,6 +246,7 @@ def main():
         playing = reference(native, win[:win.index("wait 1") + 1], work / "fresh", "playing")
         won_select = reference(native, TO_LEVEL_SELECT, work / "won", "won-select")
         fresh_select = reference(native, TO_LEVEL_SELECT, work / "fresh", "fresh-select")
+        won_packs = reference(native, TO_PACK_SELECT, work / "won", "won-packs")
 
         server = Server(site)
         browser = Browser()
@@ -269,6 +272,12 @@ def main():
             if shots:
                 shot.save(shots / "after-reload.png")
             expect_like("the level select after the reload", shot, won_select, fresh_select)
+
+            # The browser's back gesture is the game's back key: one step back, to the packs.
+            browser.call("Runtime.evaluate", expression="history.back()")
+            time.sleep(1)
+            expect_like("the screen after the browser's back", browser.screenshot(), won_packs,
+                        won_select)
         finally:
             browser.close()
     print("ok: won by touch in Chromium, kept across a reload")
