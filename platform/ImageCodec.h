@@ -2,6 +2,7 @@
 // Pictures as pixels: PNG encoding and PNG/JPEG decoding for the image files.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -17,7 +18,7 @@ public:
     virtual ~ImageCodec() = default;
     virtual std::vector<std::uint8_t> EncodePNG(const Texture& image) const = 0;
     // Empty when the bytes are not a picture the codec reads.
-    virtual std::optional<Texture> Decode(const std::vector<std::uint8_t>& bytes) const = 0;
+    virtual std::optional<Texture> Decode(std::span<const std::uint8_t> bytes) const = 0;
 };
 
 } // namespace platform

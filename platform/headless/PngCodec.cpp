@@ -23,7 +23,7 @@ std::vector<std::uint8_t> PngCodec::EncodePNG(const Texture& image) const {
     return bytes;
 }
 
-std::optional<Texture> PngCodec::Decode(const std::vector<std::uint8_t>& bytes) const {
+std::optional<Texture> PngCodec::Decode(std::span<const std::uint8_t> bytes) const {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))

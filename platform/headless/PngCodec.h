@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform::headless {
@@ -11,7 +12,7 @@ namespace platform::headless {
 class PngCodec : public ImageCodec {
 public:
     std::vector<std::uint8_t> EncodePNG(const Texture& image) const override;
-    std::optional<Texture> Decode(const std::vector<std::uint8_t>& bytes) const override;
+    std::optional<Texture> Decode(std::span<const std::uint8_t> bytes) const override;
 };
 
 } // namespace platform::headless

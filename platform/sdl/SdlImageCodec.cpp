@@ -9,7 +9,7 @@
 
 namespace platform::sdl {
 
-std::optional<Texture> SdlImageCodec::Decode(const std::vector<std::uint8_t>& bytes) const {
+std::optional<Texture> SdlImageCodec::Decode(std::span<const std::uint8_t> bytes) const {
     std::string why;
     SDL_Surface* loaded = DecodePicture(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), 0, 0, why);

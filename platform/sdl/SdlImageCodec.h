@@ -4,13 +4,14 @@
 #include "platform/sdl/SdlLibrary.h"
 
 #include <memory>
+#include <span>
 
 namespace platform::sdl {
 
 class SdlImageCodec : public headless::PngCodec {
 public:
     SdlImageCodec() : m_library(SdlLibrary::Acquire()) {}
-    std::optional<Texture> Decode(const std::vector<std::uint8_t>& bytes) const override;
+    std::optional<Texture> Decode(std::span<const std::uint8_t> bytes) const override;
 
 private:
     std::shared_ptr<SdlLibrary> m_library;

@@ -54,54 +54,49 @@ SdlScreen::SdlScreen(const Options& options) : m_library(SdlLibrary::Acquire()) 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    m_window =
-        SDL_CreateWindow("Saguaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(1, options.window.x), std::max(1, options.window.y), flags);
+    m_window.reset(SDL_CreateWindow("Saguaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    std::max(1, options.window.x), std::max(1, options.window.y),
+                                    flags));
     if (!m_window)
         throw std::runtime_error(std::string("No window: ") + SDL_GetError());
-    m_renderer = MakeRenderer(m_window, software);
+    m_renderer.reset(MakeRenderer(m_window.get(), software));
     if (!m_renderer) {
         const std::string reason = SDL_GetError();
-        SDL_DestroyWindow(m_window);
         throw std::runtime_error("No renderer: " + reason);
     }
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(m_renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
-    m_software =
-        SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    m_sprites = std::make_unique<SpriteTextures>(m_renderer, options.pictureCache);
-    m_text = std::make_unique<TextRenderer>(m_renderer);
+    m_software = SDL_GetRendererInfo(m_renderer.get(), &info) == 0 &&
+                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m_sprites = std::make_unique<SpriteTextures>(m_renderer.get(), options.pictureCache);
+    m_text = std::make_unique<TextRenderer>(m_renderer.get());
     m_textBounds = [this](const TextCommand& c) { return m_text->Bounds(c); };
 }
 
-SdlScreen::~SdlScreen() {
-    m_text.reset();
-    m_sprites.reset();
-    SDL_DestroyRenderer(m_renderer);
-    SDL_DestroyWindow(m_window);
-}
+SdlScreen::~SdlScreen() = default; // the caches, then the renderer, then the window
 
 Vector2Int SdlScreen::ScreenSize() const {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0)
-        SDL_GetWindowSize(m_window, &w, &h);
+    if (SDL_GetRendererOutputSize(m_renderer.get(), &w, &h) != 0)
+        SDL_GetWindowSize(m_window.get(), &w, &h);
     return {w, h};
 }
 
 Vector2 SdlScreen::PixelsPerPoint() const {
     int w = 0, h = 0;
-    SDL_GetWindowSize(m_window, &w, &h);
+    SDL_GetWindowSize(m_window.get(), &w, &h);
     const Vector2Int pixels = ScreenSize();
     return {w > 0 ? static_cast<float>(pixels.x) / w : 1.0f,
             h > 0 ? static_cast<float>(pixels.y) / h : 1.0f};
 }
 
 bool SdlScreen::IsFullscreen() const {
-    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return (SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlScreen::SetFullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    if (SDL_SetWindowFullscreen(m_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) !=
+        0)
         Log::Warning(std::string("Could not change full screen: ") + SDL_GetError());
 }
 
@@ -138,7 +133,7 @@ void SdlScreen::Draw(const SpriteCommand& c, const PixelRect& area) {
     }
     const SDL_FPoint centre{c.pivot.x * dest.w, c.pivot.y * dest.h};
     // SDL turns clockwise on screen; our angles turn counter-clockwise.
-    SDL_RenderCopyExF(m_renderer, picture.texture, &source, &dest, -c.rotation, &centre,
+    SDL_RenderCopyExF(m_renderer.get(), picture.texture, &source, &dest, -c.rotation, &centre,
                       c.flipHorizontal ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
@@ -167,7 +162,7 @@ void SdlScreen::DrawUpright(SDL_Texture* texture, const SDL_Rect& source, const 
     const SDL_Rect part{s0, t0, std::max(1, s1 - s0), std::max(1, t1 - t0)};
     const SDL_FRect to{dest.x + (s0 - source.x) / sx, dest.y + (t0 - source.y) / sy, part.w / sx,
                        part.h / sy};
-    SDL_RenderCopyF(m_renderer, texture, &part, &to);
+    SDL_RenderCopyF(m_renderer.get(), texture, &part, &to);
 }
 
 void SdlScreen::Draw(const MeshCommand& c, const PixelRect&) {
@@ -183,8 +178,9 @@ void SdlScreen::Draw(const MeshCommand& c, const PixelRect&) {
             if (i >= 0 && i < static_cast<int>(vertices.size()))
                 indices.push_back(i);
         indices.resize(indices.size() / 3 * 3);
-        SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
+        SDL_RenderGeometry(m_renderer.get(), nullptr, vertices.data(),
+                           static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
         return;
     }
     const TiledMesh tiled = TileMesh(c.positions, c.uvs, c.indices);
@@ -219,7 +215,7 @@ void SdlScreen::Draw(const MeshCommand& c, const PixelRect&) {
     }
     SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(picture.texture, 255);
-    SDL_RenderGeometry(m_renderer, picture.texture, vertices.data(),
+    SDL_RenderGeometry(m_renderer.get(), picture.texture, vertices.data(),
                        static_cast<int>(vertices.size()), tiled.indices.data(),
                        static_cast<int>(tiled.indices.size()));
 }
@@ -233,7 +229,7 @@ void SdlScreen::Draw(const FillCommand& c, const PixelRect&) {
     for (std::size_t i = 0; i < 4; ++i)
         vertices[i] = {{corners[i].x, corners[i].y}, colour, {0, 0}};
     const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), 4, indices.data(), 6);
+    SDL_RenderGeometry(m_renderer.get(), nullptr, vertices.data(), 4, indices.data(), 6);
 }
 
 void SdlScreen::DrawCommandIn(const DrawCommand& c, const PixelRect& area) {
@@ -241,33 +237,33 @@ void SdlScreen::DrawCommandIn(const DrawCommand& c, const PixelRect& area) {
     if (clip.Empty())
         return; // clipped away entirely (an empty clip rectangle would mean "none")
     const SDL_Rect sdlClip = ToSdl(clip);
-    SDL_RenderSetClipRect(m_renderer, &sdlClip);
+    SDL_RenderSetClipRect(m_renderer.get(), &sdlClip);
     std::visit([&](const auto& shape) { Draw(shape, clip); }, c.shape);
 }
 
 void SdlScreen::Draw(const DrawList& frame) {
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer.get(), nullptr);
     const SDL_Color clear = ToSdl(frame.clearColor);
-    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawColor(m_renderer.get(), clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(m_renderer.get());
     const PixelRect screen{0, 0, frame.screen.x, frame.screen.y};
     for (const DrawCommand& c : frame.commands)
         DrawCommandIn(c, screen);
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer.get(), nullptr);
 }
 
 void SdlScreen::DrawRegion(const DrawList& frame, const std::vector<PixelRect>& rects) {
     const SDL_Color clear = ToSdl(frame.clearColor);
     for (const PixelRect& area : rects) {
         const SDL_Rect sdlArea = ToSdl(area);
-        SDL_RenderSetClipRect(m_renderer, &sdlArea);
-        SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, 255);
-        SDL_RenderFillRect(m_renderer, &sdlArea);
+        SDL_RenderSetClipRect(m_renderer.get(), &sdlArea);
+        SDL_SetRenderDrawColor(m_renderer.get(), clear.r, clear.g, clear.b, 255);
+        SDL_RenderFillRect(m_renderer.get(), &sdlArea);
         for (const DrawCommand& c : frame.commands)
             if (!Intersect(CommandBounds(c, m_textBounds), area).Empty())
                 DrawCommandIn(c, area);
     }
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer.get(), nullptr);
 }
 
 void SdlScreen::Present(const DrawList& frame) {
@@ -285,18 +281,18 @@ void SdlScreen::Present(const DrawList& frame) {
         region = FindDirtyRegion(m_last, frame, m_textBounds);
     if (region.whole) {
         Draw(frame);
-        SDL_RenderPresent(m_renderer);
+        SDL_RenderPresent(m_renderer.get());
     } else {
         // What stays on screen untouched still counts as drawn, so its textures are kept.
         for (const DrawCommand& c : frame.commands)
             if (const auto* sprite = std::get_if<SpriteCommand>(&c.shape))
                 PictureFor(*sprite);
         DrawRegion(frame, region.rects);
-        SDL_RenderFlush(m_renderer);
+        SDL_RenderFlush(m_renderer.get());
         std::vector<SDL_Rect> shown;
         for (const PixelRect& r : region.rects)
             shown.push_back(ToSdl(r));
-        SDL_UpdateWindowSurfaceRects(m_window, shown.data(), static_cast<int>(shown.size()));
+        SDL_UpdateWindowSurfaceRects(m_window.get(), shown.data(), static_cast<int>(shown.size()));
         ++m_partial;
     }
     m_sprites->FrameShown(); // only now, so that writing to the disk cache delays nothing
@@ -321,20 +317,19 @@ bool SdlScreen::SaveScreenshot(const std::filesystem::path& file) {
     if (!m_software)
         Draw(m_last);
     const Vector2Int size = ScreenSize();
-    SDL_Surface* shot =
-        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+    const SdlPtr<SDL_Surface> shot(
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
     if (!shot) {
         Log::Error("No screenshot of " + file.string() + ": " + SDL_GetError());
         return false;
     }
-    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+    bool ok = SDL_RenderReadPixels(m_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
                                    shot->pitch) == 0;
     std::string reason = ok ? "" : SDL_GetError();
-    if (ok && IMG_SavePNG(shot, file.string().c_str()) != 0) {
+    if (ok && IMG_SavePNG(shot.get(), file.string().c_str()) != 0) {
         ok = false;
         reason = IMG_GetError();
     }
-    SDL_FreeSurface(shot);
     if (!ok)
         Log::Error("No screenshot of " + file.string() + ": " + reason);
     return ok;

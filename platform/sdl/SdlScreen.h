@@ -6,6 +6,7 @@
 #include "platform/Video.h"
 #include "platform/sdl/DirtyRegion.h"
 #include "platform/sdl/Options.h"
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextRenderer.h"
@@ -74,8 +75,8 @@ private:
                      const PixelRect& area);
 
     std::shared_ptr<SdlLibrary> m_library;
-    SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
+    SdlPtr<SDL_Window> m_window;
+    SdlPtr<SDL_Renderer> m_renderer;           // destroyed before the window, after the caches
     std::unique_ptr<SpriteTextures> m_sprites; // both live inside the renderer's lifetime
     std::unique_ptr<TextRenderer> m_text;
     TextBounds m_textBounds; // the text renderer's measure, for the changed region

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace persistence_test {
@@ -37,7 +38,7 @@ public:
         std::copy(image.rgba.begin(), image.rgba.end(), bytes.begin() + 6);
         return bytes;
     }
-    std::optional<platform::Texture> Decode(const std::vector<std::uint8_t>& bytes) const override {
+    std::optional<platform::Texture> Decode(std::span<const std::uint8_t> bytes) const override {
         if (bytes.size() < 6 || bytes[0] != 'F' || bytes[1] != 'A' || bytes[2] != 'K' ||
             bytes[3] != 'E')
             return std::nullopt;

@@ -69,9 +69,10 @@ TEST(PictureDecoder, OnlyKnownKindsAtSaneSizesAreDecoded) {
 
 TEST(PictureDecoder, TheImageCodecRefusesWhatTheDecoderRefuses) {
     const std::string xcf = "gimp xcf v011";
-    EXPECT_FALSE(sdl::SdlImageCodec().Decode({xcf.begin(), xcf.end()}));
+    EXPECT_FALSE(sdl::SdlImageCodec().Decode(std::vector<std::uint8_t>(xcf.begin(), xcf.end())));
     const std::string png = Png(4, 4);
-    const auto decoded = sdl::SdlImageCodec().Decode({png.begin(), png.end()});
+    const auto decoded =
+        sdl::SdlImageCodec().Decode(std::vector<std::uint8_t>(png.begin(), png.end()));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 4);
 }
