@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <sstream>
+
 namespace platform::sdl {
 namespace {
 
@@ -42,8 +44,10 @@ SDL_Surface* DecodePicture(std::string_view bytes, int width, int height, std::s
         h = static_cast<float>(height);
     }
     if (!Fits(w) || !Fits(h)) {
-        why = "its size " + std::to_string(static_cast<long long>(w)) + " x " +
-              std::to_string(static_cast<long long>(h)) + " is not between 1 and " +
+        // Written as floats: a header may declare sizes no integer holds.
+        std::ostringstream size;
+        size << w << " x " << h;
+        why = "its size " + size.str() + " is not between 1 and " +
               std::to_string(MAX_PICTURE_SIDE) + " pixels a side";
         return nullptr;
     }

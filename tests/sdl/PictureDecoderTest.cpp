@@ -49,6 +49,8 @@ TEST(PictureDecoder, OnlyKnownKindsAtSaneSizesAreDecoded) {
         {"a PNG that asks for gigabytes", PngHeader(60000, 60000), 0, 0, 0,
          "is not between 1 and 8192"},
         {"an SVG drawn too large", SVG, 100000, 10, 0, "is not between 1 and 8192"},
+        {"an SVG wider than any integer", "<svg width=\"1.9E24\" height=\"5\"></svg>", 0, 0, 0,
+         "its size 1.9e+24 x 5 is not between 1 and 8192"},
         {"a PNG cut short", Png(3, 2).substr(0, 40), 0, 0, 0, ""},
         {"nothing", "", 0, 0, 0, "not a PNG"},
     };
