@@ -87,6 +87,41 @@ int StarSpare(int fewest) {
 
 } // namespace
 
+std::uint32_t LevelGenerator::Below(std::uint32_t n) {
+    // The largest multiple of n that 32 bits hold: draws above it would favour small values.
+    const std::uint64_t span = std::uint64_t{1} << 32;
+    const std::uint64_t limit = span - span % n;
+    std::uint64_t draw = m_random();
+    while (draw >= limit) {
+        draw = m_random();
+    }
+    return static_cast<std::uint32_t>(draw % n);
+}
+
+int LevelGenerator::Roll(int lo, int hi) {
+    if (m_draws == Draws::Library) {
+        return std::uniform_int_distribution<int>(lo, hi)(m_random);
+    }
+    return lo + static_cast<int>(Below(static_cast<std::uint32_t>(hi - lo + 1)));
+}
+
+float LevelGenerator::Chance() {
+    if (m_draws == Draws::Library) {
+        return std::uniform_real_distribution<float>(0, 1)(m_random);
+    }
+    return static_cast<float>(m_random() >> 8) / 16777216.0f; // 24 bits: exact in a float
+}
+
+template <class T> void LevelGenerator::Shuffle(std::vector<T>& items) {
+    if (m_draws == Draws::Library) {
+        std::shuffle(items.begin(), items.end(), m_random);
+        return;
+    }
+    for (std::size_t i = items.size(); i > 1; --i) {
+        std::swap(items[i - 1], items[Below(static_cast<std::uint32_t>(i))]);
+    }
+}
+
 int LevelGenerator::Budget(int moves, float multiplier) {
     return Level::MoveBudget(moves, multiplier);
 }
@@ -122,7 +157,7 @@ std::optional<std::vector<Vector2Int>> LevelGenerator::Route(int minLength, int 
             return false;
         }
         std::vector<int> sides(SIDES, SIDES + 4);
-        std::shuffle(sides.begin(), sides.end(), m_random);
+        Shuffle(sides);
         for (int side : sides) {
             const Vector2Int next = at + PR::GetDirectionIndex(side);
             if (!Free(next, used)) {
@@ -177,7 +212,7 @@ void LevelGenerator::PlaceDecoys(LevelBoard& board, const std::vector<Vector2Int
         const Vector2Int next = i + 1 < route.size() ? route[i + 1] : LevelBoard::End();
         entry = PR::GetNextConnection(SideTowards(route[i], next));
     }
-    std::shuffle(tempting.begin(), tempting.end(), m_random);
+    Shuffle(tempting);
     const float share = 0.35f + 0.5f * t;
     std::vector<Vector2Int> placed;
     for (const Vector2Int& at : tempting) {

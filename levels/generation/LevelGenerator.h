@@ -30,7 +30,14 @@ public:
         std::string text;
     };
 
-    explicit LevelGenerator(std::uint32_t seed) : m_random(seed) {}
+    // How random numbers become choices. The standard library's distributions are its own
+    // business and differ between libraries; the portable draws are ours, from the generator's
+    // raw output alone, so a seed gives the same level in every build (the daily board must).
+    // The shipped packs were made with the library's.
+    enum class Draws { Library, Portable };
+
+    explicit LevelGenerator(std::uint32_t seed, Draws draws = Draws::Library)
+        : m_random(seed), m_draws(draws) {}
     // One candidate; none when this try did not give a level that keeps the guarantees (a try
     // takes well under a millisecond, so callers simply try again).
     std::optional<Result> Try(const Settings& settings);
@@ -46,10 +53,14 @@ public:
 private:
     std::optional<std::vector<platform::Vector2Int>> Route(int minLength, int maxLength);
     void PlaceDecoys(LevelBoard& board, const std::vector<platform::Vector2Int>& route, float t);
-    int Roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_random); }
-    float Chance() { return std::uniform_real_distribution<float>(0, 1)(m_random); }
+    int Roll(int lo, int hi);
+    float Chance();
+    template <class T> void Shuffle(std::vector<T>& items);
+    // Uniform in [0, n), n > 0, by rejection from the 32-bit raw output.
+    std::uint32_t Below(std::uint32_t n);
 
     std::mt19937 m_random;
+    Draws m_draws;
 };
 
 // What every generated level keeps, and what `check` proves of a shipped one.

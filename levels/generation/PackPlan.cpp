@@ -119,7 +119,8 @@ std::optional<LevelGenerator::Result> PackPlan::Endless(std::uint64_t seed, Tier
     // The slots whose difficulty and effort the tier takes: the first, middle and last packs.
     static constexpr int SLOT[3] = {15, 75, 150};
     const int slot = SLOT[int(tier)];
-    LevelGenerator generator(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
+    LevelGenerator generator(static_cast<std::uint32_t>(seed ^ (seed >> 32)),
+                             LevelGenerator::Draws::Portable);
     std::optional<LevelGenerator::Result> best;
     for (int attempt = 0, kept = 0; attempt < 600 && kept < 12; ++attempt) {
         auto candidate = generator.Try({SlotDifficulty(slot), 2.0f});

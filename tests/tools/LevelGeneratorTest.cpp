@@ -97,6 +97,25 @@ TEST(PackPlan, KendallTauMeasuresHowSteadilyEffortRises) {
     EXPECT_DOUBLE_EQ(PackPlan::Median({4, 1, 3, 2}), 2.5);
 }
 
+// The daily board is everyone's on its date: its draws are the generator's own, not a standard
+// library's, so this board of 2026-12-24 comes out the same in every build. A change here
+// changes every player's daily board.
+TEST(PackPlan, TheDailyBoardOfADateIsFixed) {
+    const auto daily = PackPlan::Endless(20261224, PackPlan::Tier::Medium);
+    ASSERT_TRUE(daily);
+    EXPECT_EQ(daily->text, "00000000\n"
+                           "21221110\n"
+                           "31301213\n"
+                           "02111112\n"
+                           "01211211\n"
+                           "00000000\n"
+                           "01122120\n"
+                           "00200002\n"
+                           "00132320\n"
+                           "02111010\n"
+                           "10");
+}
+
 TEST(PackPlan, EndlessTiersRiseInEffort) {
     std::vector<int> efforts;
     for (auto tier : {PackPlan::Tier::Easy, PackPlan::Tier::Medium, PackPlan::Tier::Hard}) {
