@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The served page in headless Chromium, played by touch through the DevTools protocol: the
 sound starts with the first touch, the first level is won, the won screen looks like the
-desktop build's, after a reload the level select still shows the level won, and the
-browser's back gesture takes the game one screen back.
+desktop build's, after a reload the level select still shows the level won, the browser's
+back gesture takes the game one screen back, the page starts again with its server gone, and
+a Japanese browser gets the Japanese menu.
 
     browser_test.py SITE_DIR NODE_JS NATIVE_BINARY [--shots DIR]
 
@@ -91,15 +92,15 @@ def touch_points(node_js, steps, data, size=(WIDTH, HEIGHT)):
     return plan
 
 
-def reference(native, steps, data, name):
+def reference(native, steps, data, name, arguments=()):
     shot = pathlib.Path(data) / f"{name}.png"
-    run_game([native], steps + [f"screenshot {shot}"], data)
+    run_game([native, *arguments], steps + [f"screenshot {shot}"], data)
     return Image.open(shot).convert("RGB")
 
 
-def distance(a, b):
-    """Mean difference per channel, 0 (the same) to 255."""
-    return sum(ImageStat.Stat(ImageChops.difference(a, b)).mean) / 3
+def distance(a, b, where):
+    """Mean difference per channel on the pixels of the mask `where`, 0 (the same) to 255."""
+    return sum(ImageStat.Stat(ImageChops.difference(a, b), where).mean) / 3
 
 
 class Server:
@@ -108,6 +109,10 @@ class Server:
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -121,12 +126,13 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Browser:
     """Debian's chromium, headless, and one page of it driven over the DevTools protocol."""
 
-    def __init__(self, width=WIDTH, height=HEIGHT, pixel_ratio=1, phone=False):
+    def __init__(self, width=WIDTH, height=HEIGHT, pixel_ratio=1, phone=False, language="en-US"):
         self.profile = tempfile.mkdtemp(prefix="saguaro-chromium-")
         flags = ["--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", f"--user-data-dir={self.profile}",
                  "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
-                 f"--window-size={width},{height}"]
+                 f"--window-size={width},{height}", f"--lang={language}",
+                 f"--accept-lang={language}"]
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # the sandbox refuses to run as root
         self.process = subprocess.Popen(["/usr/bin/chromium", *flags, "about:blank"],
@@ -221,11 +227,11 @@ class Browser:
 
 
 def expect_like(what, shot, like, unlike):
-    """`shot` is the desktop's `like` and not its `unlike`, judged where those two differ (the
-    stars and locks of a level select differ in a few small places only)."""
+    """`shot` is the desktop's `like` and not its `unlike`, judged on the pixels where those two
+    differ (the stars and locks of a level select, the words of a menu: a few small places)."""
     shot = shot.resize(like.size)
-    box = ImageChops.difference(like, unlike).getbbox()
-    near, far = distance(shot.crop(box), like.crop(box)), distance(shot.crop(box), unlike.crop(box))
+    where = ImageChops.difference(like, unlike).convert("L").point(lambda v: 255 if v > 24 else 0)
+    near, far = distance(shot, like, where), distance(shot, unlike, where)
     print(f"{what}: {near:.1f} from the desktop's picture, {far:.1f} from the wrong one")
     if not (near < 12 and near * 3 < far):
         raise AssertionError(f"{what} does not look like the desktop build's")
@@ -247,6 +253,10 @@ def main():
         won_select = reference(native, TO_LEVEL_SELECT, work / "won", "won-select")
         fresh_select = reference(native, TO_LEVEL_SELECT, work / "fresh", "fresh-select")
         won_packs = reference(native, TO_PACK_SELECT, work / "won", "won-packs")
+        for name in ("ja", "en"):
+            (work / name).mkdir()
+        main_ja = reference(native, ["frames 30"], work / "ja", "main-ja", ["--language", "ja"])
+        main_en = reference(native, ["frames 30"], work / "en", "main-en", ["--language", "en"])
 
         server = Server(site)
         browser = Browser()
@@ -278,9 +288,27 @@ def main():
             time.sleep(1)
             expect_like("the screen after the browser's back", browser.screenshot(), won_packs,
                         won_select)
+
+            # Offline: with the server gone, the service worker's copy starts the game.
+            server.stop()
+            offline = browser.open(server.url, reload=True)
+            print(f"first frame {offline * 1000:.0f} ms after a reload with the server gone")
         finally:
             browser.close()
-    print("ok: won by touch in Chromium, kept across a reload")
+
+        # The browser's language is the game's: a Japanese browser shows the Japanese menu,
+        # drawn with the shipped fonts.
+        server = Server(site)
+        browser = Browser(language="ja")
+        try:
+            browser.open(server.url)
+            time.sleep(0.5)
+            expect_like("the main menu in a Japanese browser", browser.screenshot(), main_ja,
+                        main_en)
+        finally:
+            browser.close()
+            server.stop()
+    print("ok: won by touch in Chromium, kept across a reload and offline, in the browser's language")
     return 0
 
 
