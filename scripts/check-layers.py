@@ -14,10 +14,6 @@ INTERFACES = {"AdProvider.h", "AudioDevice.h", "Backend.h", "Device.h", "DrawLis
               "Video.h"}
 STORAGE = re.compile(r"^(Preference\w*|ResourceStore|DataFolder|Stores|InsideFolder)\.(h|cpp)$")
 TEXT = re.compile(r"^(Language\w*|TextCase|LineBreaks)\.(h|cpp)$")
-# The level tool's board model, solver and generator (tools/levels/Library.cmake) are a game
-# library too: the scene makes its endless and daily boards with them.
-LEVELS_TOOL = re.compile(r"^tools/levels/(LevelBoard|WaterGraph|LevelSolver|LevelTraits|"
-                         r"LevelGenerator|PackPlan)\.(h|cpp)$")
 
 RANK = {
     "platform/core": 0, "platform:interfaces": 0,
@@ -26,7 +22,6 @@ RANK = {
     "presentation": 10, "localization": 10,
     "board": 11,
     "levels": 12,
-    "levels-tool": 12.5,
     "audio": 13,
     "popups": 14, "services": 14,
     "flow": 15,
@@ -40,8 +35,6 @@ ON_TOP = ("tests/", "tools/", "bench/", "fuzz/")
 
 
 def part(path):
-    if LEVELS_TOOL.match(path):
-        return "levels-tool"
     p = pathlib.PurePosixPath(path)
     if p.parts[0] != "platform":
         return p.parts[0]
@@ -75,7 +68,7 @@ def main():
                            check=True).stdout.split()
     wrong = []
     for f in files:
-        if f.startswith(ON_TOP) and not LEVELS_TOOL.match(f):
+        if f.startswith(ON_TOP):
             continue
         source = part(f)
         for line_no, line in enumerate(pathlib.Path(f).read_text().splitlines(), 1):
