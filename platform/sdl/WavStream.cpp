@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -77,8 +76,7 @@ double WavLayout::Seconds() const {
 }
 
 WavLayout ReadWavLayout(const std::filesystem::path& path) {
-    std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> opened(
-        SDL_RWFromFile(path.string().c_str(), "rb"), &SDL_RWclose);
+    const SdlPtr<SDL_RWops> opened(SDL_RWFromFile(path.string().c_str(), "rb"));
     if (!opened)
         throw std::runtime_error(SDL_GetError());
     SDL_RWops& file = *opened;
@@ -116,30 +114,20 @@ WavLayout ReadWavLayout(const std::filesystem::path& path) {
 
 WavStream::WavStream(const std::filesystem::path& file, const WavLayout& layout, MixerFormat out,
                      bool loop)
-    : m_layout(layout), m_out(out), m_loop(loop), m_left(layout.dataBytes) {
-    m_file = SDL_RWFromFile(file.string().c_str(), "rb");
+    : m_layout(layout), m_out(out), m_loop(loop),
+      m_file(SDL_RWFromFile(file.string().c_str(), "rb")), m_left(layout.dataBytes) {
     if (!m_file)
         throw std::runtime_error(SDL_GetError());
-    if (SDL_RWseek(m_file, layout.dataOffset, RW_SEEK_SET) != layout.dataOffset) {
-        SDL_RWclose(m_file);
+    if (SDL_RWseek(m_file.get(), layout.dataOffset, RW_SEEK_SET) != layout.dataOffset)
         throw std::runtime_error("cannot reach its sound data");
-    }
     if (layout.format == out.format && layout.channels == out.channels && layout.rate == out.rate)
         return;
-    m_convert = SDL_NewAudioStream(layout.format, static_cast<Uint8>(layout.channels), layout.rate,
-                                   out.format, static_cast<Uint8>(out.channels), out.rate);
-    if (!m_convert) {
-        const std::string reason = SDL_GetError();
-        SDL_RWclose(m_file);
-        throw std::runtime_error(reason);
-    }
+    m_convert.reset(SDL_NewAudioStream(layout.format, static_cast<Uint8>(layout.channels),
+                                       layout.rate, out.format, static_cast<Uint8>(out.channels),
+                                       out.rate));
+    if (!m_convert)
+        throw std::runtime_error(SDL_GetError());
     m_block.resize(static_cast<std::size_t>(kBlockFrames * layout.FrameBytes()));
-}
-
-WavStream::~WavStream() {
-    if (m_convert)
-        SDL_FreeAudioStream(m_convert);
-    SDL_RWclose(m_file);
 }
 
 Sint64 WavStream::OutputBytes() const {
@@ -149,7 +137,7 @@ Sint64 WavStream::OutputBytes() const {
 }
 
 std::size_t WavStream::HeldBytes() const {
-    const int queued = m_convert ? SDL_AudioStreamAvailable(m_convert) : 0;
+    const int queued = m_convert ? SDL_AudioStreamAvailable(m_convert.get()) : 0;
     return m_block.capacity() + static_cast<std::size_t>(std::max(queued, 0));
 }
 
@@ -157,7 +145,7 @@ int WavStream::Read(Uint8* into, int bytes) {
     if (m_broken)
         return 0;
     if (m_left == 0 && m_loop) {
-        if (SDL_RWseek(m_file, m_layout.dataOffset, RW_SEEK_SET) != m_layout.dataOffset) {
+        if (SDL_RWseek(m_file.get(), m_layout.dataOffset, RW_SEEK_SET) != m_layout.dataOffset) {
             m_broken = true;
             return 0;
         }
@@ -167,7 +155,7 @@ int WavStream::Read(Uint8* into, int bytes) {
     const int wanted = static_cast<int>(std::min<Sint64>(bytes, m_left)) / frame * frame;
     if (wanted == 0)
         return 0;
-    const int got = static_cast<int>(SDL_RWread(m_file, into, 1, wanted)) / frame * frame;
+    const int got = static_cast<int>(SDL_RWread(m_file.get(), into, 1, wanted)) / frame * frame;
     m_left -= got;
     if (got < wanted)
         m_broken = true; // the file shrank or cannot be read: end here rather than stall
@@ -178,17 +166,17 @@ bool WavStream::Refill() {
     if (m_flushed)
         return false;
     if (const int got = Read(m_block.data(), static_cast<int>(m_block.size())); got > 0) {
-        if (SDL_AudioStreamPut(m_convert, m_block.data(), got) == 0)
+        if (SDL_AudioStreamPut(m_convert.get(), m_block.data(), got) == 0)
             return true;
         m_broken = true;
     }
     // The converter holds back the last frames for its filter, and flushing alone loses them
     // when its input ended on a whole packet: a block of silence carries them out.
     std::memset(m_block.data(), Silence(m_layout.format), m_block.size());
-    SDL_AudioStreamPut(m_convert, m_block.data(), static_cast<int>(m_block.size()));
-    SDL_AudioStreamFlush(m_convert);
+    SDL_AudioStreamPut(m_convert.get(), m_block.data(), static_cast<int>(m_block.size()));
+    SDL_AudioStreamFlush(m_convert.get());
     m_flushed = true;
-    return SDL_AudioStreamAvailable(m_convert) > 0;
+    return SDL_AudioStreamAvailable(m_convert.get()) > 0;
 }
 
 void WavStream::Fill(Uint8* buffer, int bytes) {
@@ -201,7 +189,7 @@ void WavStream::Fill(Uint8* buffer, int bytes) {
             done += got;
             continue;
         }
-        const int got = SDL_AudioStreamGet(m_convert, buffer + done, bytes - done);
+        const int got = SDL_AudioStreamGet(m_convert.get(), buffer + done, bytes - done);
         if (got < 0)
             break;
         done += got;

@@ -3,6 +3,8 @@
 // the mixer's format (44.1 kHz stereo: 176 KB a second), so a music loop of twenty seconds
 // would hold 3.5 MB, and its conversion briefly twice that; read from the file as it plays,
 // it holds one small block and what the format converter has queued.
+#include "platform/sdl/SdlHandles.h"
+
 #include <SDL.h>
 
 #include <cstddef>
@@ -44,9 +46,6 @@ public:
     // Opens `file`, whose header said `layout`; throws std::runtime_error when it cannot.
     WavStream(const std::filesystem::path& file, const WavLayout& layout, MixerFormat out,
               bool loop);
-    ~WavStream();
-    WavStream(const WavStream&) = delete;
-    WavStream& operator=(const WavStream&) = delete;
 
     // Writes the next `bytes` of sound in the mixer's format. A looping clip starts again at
     // its end without a gap; after the end of one that does not, or when the file cannot be
@@ -67,8 +66,8 @@ private:
     WavLayout m_layout;
     MixerFormat m_out;
     bool m_loop;
-    SDL_RWops* m_file = nullptr;
-    SDL_AudioStream* m_convert = nullptr; // none when the file is in the mixer's format
+    SdlPtr<SDL_RWops> m_file;
+    SdlPtr<SDL_AudioStream> m_convert; // none when the file is in the mixer's format
     std::vector<Uint8> m_block;
     Sint64 m_left = 0; // bytes of sound not yet read in this pass
     bool m_flushed = false;
