@@ -146,6 +146,27 @@ TEST_F(DrawingTest, StillPicturesAreRenderedAtTheirSizeAndAnimatedOnesInSteps) {
     EXPECT_EQ(sprites.SizesOf(file), Sizes{Vector2Int(187, 187)}); // 2.6 units
 }
 
+TEST_F(DrawingTest, APictureLeftAloneWhileOthersMoveKeepsItsTexture) {
+    Play("Still", {-5, 2}, {1, 1, 1, 1}).SetSprite(Load("Sprites/icon_pause"));
+    SceneObject& moving = Play("Moving", {3, -2}, {1, 1, 1, 1}).Owner();
+    Frame();
+    const sdl::SdlScreen& screen = backend->Screen();
+    const std::size_t rendered = screen.Sprites().Rasterised();
+    // Longer than the idle spell after which a texture goes, with only the moving one's
+    // region drawn again each frame.
+    for (int i = 0; i < 700; ++i) {
+        moving.SetPosition({3 + (i % 2) * 0.5f, -2, 0});
+        Frame();
+    }
+    EXPECT_GT(screen.PartialFrames(), 600);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    Frame(); // drawn whole
+    EXPECT_EQ(screen.Sprites().Rasterised(), rendered) << "a picture on screen was let go";
+}
+
 TEST_F(DrawingTest, AnUnchangedFrameIsNotDrawnAgainUntilTheWindowNeedsIt) {
     SceneObject& play = Play("Play", {0, 0}, {1, 1, 1, 1}).Owner();
     Frame();
