@@ -2,8 +2,8 @@
 """The served page in headless Chromium, played by touch through the DevTools protocol: the
 sound starts with the first touch, the first level is won, the won screen looks like the
 desktop build's, after a reload the level select still shows the level won, the browser's
-back gesture takes the game one screen back, the page starts again with its server gone, and
-a Japanese browser gets the Japanese menu.
+back gesture takes the game one screen back, the page starts again with its server gone, a
+Japanese browser gets the Japanese menu, and a link opens in a new tab.
 
     browser_test.py SITE_DIR NODE_JS NATIVE_BINARY [--shots DIR]
 
@@ -49,6 +49,9 @@ def winning_steps():
 
 TO_PACK_SELECT = ["frames 3", "press PlayButton", "wait 1"]
 TO_LEVEL_SELECT = TO_PACK_SELECT + ["press PackButton0", "wait 1"]
+# The privacy policy's "read online" button opens its page.
+READ_THE_POLICY = ["frames 3", "press PrivacyButton", "frames 30", "press OkButton", "wait 1"]
+POLICY_URL = "https://saguaro.example.org/privacy"
 # A menu needs a moment to come in: a browser's frames are not the script's exact ones.
 SHORTEST_PAUSE = 0.25
 
@@ -69,7 +72,7 @@ def run_game(command, lines, data, size=(WIDTH, HEIGHT)):
     return [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
 
 
-def touch_points(node_js, steps, data, size=(WIDTH, HEIGHT)):
+def touch_points(node_js, steps, data, size=(WIDTH, HEIGHT), arguments=()):
     """Each touch step of `steps` with the screen point the game gives for it, in the page's
     pixels at `size`."""
     lines = []
@@ -77,8 +80,8 @@ def touch_points(node_js, steps, data, size=(WIDTH, HEIGHT)):
         if step.split()[0] in ("press", "cell"):
             lines.append("where " + step)
         lines.append(step)
-    answers = iter(run_game(["node", "--no-experimental-fetch", node_js, "--headless"], lines, data,
-                            size))
+    answers = iter(run_game(["node", "--no-experimental-fetch", node_js, "--headless", *arguments],
+                            lines, data, size))
     plan = []
     for step in steps:
         verb, *args = step.split()
@@ -132,7 +135,9 @@ class Browser:
                  "--disable-component-update", "--disable-sync", f"--user-data-dir={self.profile}",
                  "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0",
                  f"--window-size={width},{height}", f"--lang={language}",
-                 f"--accept-lang={language}"]
+                 f"--accept-lang={language}",
+                 # No name resolves but the test's own server: nothing leaves the machine.
+                 "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"]
         if os.geteuid() == 0:
             flags.append("--no-sandbox")  # the sandbox refuses to run as root
         self.process = subprocess.Popen(["/usr/bin/chromium", *flags, "about:blank"],
@@ -154,6 +159,7 @@ class Browser:
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=pixel_ratio, mobile=phone)
         self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        self.call("Target.setDiscoverTargets", discover=True)
 
     def call(self, method, **params):
         self.next_id += 1
@@ -207,6 +213,13 @@ class Browser:
             else:
                 time.sleep(a)
 
+    def opened(self):
+        """The addresses of the tabs the page opened."""
+        self.call("Runtime.evaluate", expression="0")  # collects the events so far
+        return [e["params"]["targetInfo"]["url"] for e in self.events
+                if e.get("method") in ("Target.targetCreated", "Target.targetInfoChanged")
+                and e["params"]["targetInfo"].get("openerId")]
+
     def sound(self):
         """The state of the game's audio context ("suspended", "running"), None without one."""
         answer = self.call("Runtime.evaluate", returnByValue=True, expression=(
@@ -257,6 +270,9 @@ def main():
             (work / name).mkdir()
         main_ja = reference(native, ["frames 30"], work / "ja", "main-ja", ["--language", "ja"])
         main_en = reference(native, ["frames 30"], work / "en", "main-en", ["--language", "en"])
+        (work / "node-ja").mkdir()
+        plan_link = touch_points(node_js, READ_THE_POLICY, work / "node-ja",
+                                 arguments=["--language", "ja"])
 
         server = Server(site)
         browser = Browser()
@@ -305,10 +321,15 @@ def main():
             time.sleep(0.5)
             expect_like("the main menu in a Japanese browser", browser.screenshot(), main_ja,
                         main_en)
+            # A link opens in a new tab.
+            browser.play(plan_link)
+            if POLICY_URL not in browser.opened():
+                raise AssertionError(f"no tab opened on {POLICY_URL}: {browser.opened()}")
         finally:
             browser.close()
             server.stop()
-    print("ok: won by touch in Chromium, kept across a reload and offline, in the browser's language")
+    print("ok: won by touch in Chromium, kept across a reload and offline, in the browser's "
+          "language, links in a new tab")
     return 0
 
 
