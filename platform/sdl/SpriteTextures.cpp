@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/sdl/PictureDecoder.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -112,7 +114,11 @@ std::uint64_t SpriteTextures::KeyOf(const Source& source, const Raster& raster) 
                                        raster.region.y,
                                        raster.region.width,
                                        raster.region.height};
-    const std::array<std::uint64_t, 2> kind{DISK_VERSION, SVG_FORMAT};
+    // Another SDL_image may render the same picture otherwise: its renderings are its own.
+    const SDL_version* image = IMG_Linked_Version();
+    const std::array<std::uint64_t, 3> kind{
+        DISK_VERSION, SVG_FORMAT,
+        image ? (image->major * 1000000ull + image->minor * 1000ull + image->patch) : 0};
     return Hash64(numbers.data(), sizeof numbers, Hash64(kind.data(), sizeof kind, source.hash));
 }
 
