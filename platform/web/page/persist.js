@@ -13,8 +13,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var DB_NAME = 'saguaro';
   var STORE = 'files';
   var scheduled = false;
+  var database = null; // one connection, so the copies are stored in the order they were taken
 
   function openDatabase(done) {
+    if (database) return done(database);
     var request;
     try {
       request = indexedDB.open(DB_NAME, 1);
@@ -22,7 +24,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       return done(null);
     }
     request.onupgradeneeded = function () { request.result.createObjectStore(STORE); };
-    request.onsuccess = function () { done(request.result); };
+    request.onsuccess = function () {
+      database = request.result;
+      done(database);
+    };
     request.onerror = function () {
       console.warn('saguaro: IndexedDB is not available; progress lasts this visit only');
       done(null);
@@ -52,10 +57,6 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       os.clear();
       for (var path in files) os.put(files[path], path);
       tx.onerror = function () { console.warn('saguaro: could not keep the data folder: ' + tx.error); };
-      tx.oncomplete = function () {
-        db.close();
-        if (Module.onDataKept) Module.onDataKept();
-      };
     });
   }
 
@@ -102,7 +103,6 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         cursor.continue();
       };
       tx.oncomplete = tx.onerror = function () {
-        db.close();
         watchWrites();
         removeRunDependency('saguaro-data');
       };
