@@ -267,6 +267,9 @@ void SdlScreen::DrawRegion(const DrawList& frame, const std::vector<PixelRect>& 
 }
 
 void SdlScreen::Present(const DrawList& frame) {
+    // The renderings that the frames already on screen needed go to the disk cache now, a
+    // frame later, so the write delays neither a frame nor what follows its showing.
+    m_sprites->WritePending();
     if (!m_stale && m_presented && frame == m_last) {
         ++m_unchanged;
         return;
@@ -295,7 +298,6 @@ void SdlScreen::Present(const DrawList& frame) {
         SDL_UpdateWindowSurfaceRects(m_window.get(), shown.data(), static_cast<int>(shown.size()));
         ++m_partial;
     }
-    m_sprites->FrameShown(); // only now, so that writing to the disk cache delays nothing
     ++m_drawn;
     m_last = frame;
     m_presented = true;

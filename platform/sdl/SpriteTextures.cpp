@@ -77,6 +77,8 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const std::filesystem::pa
 }
 
 SpriteTextures::~SpriteTextures() {
+    if (m_disk)
+        WritePending(); // what the last frames rendered is still worth keeping
     Clear();
 }
 
@@ -318,7 +320,7 @@ std::vector<Vector2Int> SpriteTextures::SizesOf(const std::string& file) const {
     return sizes;
 }
 
-void SpriteTextures::FrameShown() {
+void SpriteTextures::WritePending() {
     for (Pending& p : m_pending) {
         if (p.surface) {
             m_disk->Write(

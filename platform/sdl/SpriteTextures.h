@@ -4,7 +4,7 @@
 // the screen is drawn only where it is seen. One whose drawn size changes from frame to frame
 // (an animated scale) is drawn at the next of four steps per doubling above that size, so the
 // animation renders it only a few times. With a disk cache, every SVG rendering is kept there
-// (written after the frame is shown) and the next start reads it back instead of rendering.
+// (written once the frame is shown) and the next start reads it back instead of rendering.
 // Textures not drawn for a while are let go; a size that another size of the same picture has
 // replaced goes within a few frames.
 #include "platform/SpriteAsset.h"
@@ -47,8 +47,8 @@ public:
 
     // Ends a drawn frame: textures not drawn for `maxIdleFrames` frames are destroyed.
     void EndFrame(long maxIdleFrames);
-    // The frame is on screen: renderings made for it go to the disk cache now.
-    void FrameShown();
+    // Renderings made since the last call go to the disk cache (call it once they are shown).
+    void WritePending();
     // The drawing context was lost: every texture is made again on its next use.
     void Clear();
     std::size_t Size() const { return m_entries.size(); }

@@ -32,7 +32,8 @@ protected:
 
     std::vector<fs::path> CacheFiles() const {
         std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(options.pictureCache))
+        std::error_code none;
+        for (const auto& entry : fs::directory_iterator(options.pictureCache, none))
             files.push_back(entry.path());
         return files;
     }
@@ -85,11 +86,12 @@ TEST_F(CoverPictureTest, TheNextRunReadsItFromTheDiskCacheAndADamagedFileIsRende
     Frame();
     const Texture first = Shot();
     EXPECT_EQ(Sprites().Rasterised(), 1u);
-    ASSERT_EQ(CacheFiles().size(), 1u) << "written once the frame is shown";
+    EXPECT_TRUE(CacheFiles().empty()) << "written before the frame was shown";
+    Reopen(); // closing writes what is still to be written
+    ASSERT_EQ(CacheFiles().size(), 1u);
     const fs::path cached = CacheFiles()[0];
     const auto bytes = fs::file_size(cached);
 
-    Reopen();
     Frame();
     EXPECT_EQ(Sprites().Rasterised(), 0u);
     EXPECT_EQ(Difference(Shot(), first), 0);
@@ -99,6 +101,8 @@ TEST_F(CoverPictureTest, TheNextRunReadsItFromTheDiskCacheAndADamagedFileIsRende
     Frame();
     EXPECT_EQ(Sprites().Rasterised(), 1u);
     EXPECT_EQ(Difference(Shot(), first), 0);
+    Frame(); // the next frame writes it
+    ASSERT_TRUE(fs::exists(cached));
     EXPECT_EQ(fs::file_size(cached), bytes) << "the damaged file is not replaced";
 }
 
