@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "popups/PopupAd.h"
 #include "popups/PopupFactory.h"
+#include "presentation/Palette.h"
 
 #include <exception>
 
@@ -28,7 +29,6 @@ using platform::Vector2;
 
 namespace {
 
-const platform::Color INK{0.231f, 0.165f, 0.118f, 1};
 const platform::Color WHITE{1, 1, 1, 1};
 
 // A popup without its art is still a working popup, so a missing picture is not fatal.
@@ -90,11 +90,11 @@ Parts Body(SceneObject& root, float messageInset = 0) {
     SceneObject& title = Child(root, "Title");
     // Below the frame's gloss stripe, which reaches 68 units down.
     Rect(title, {0, 1}, {1, 1}, {0, -72}, {-240, 76}, {0.5f, 1});
-    parts.title = &Label(title, "", 54, INK, true);
+    parts.title = &Label(title, "", 54, Palette::INK, true);
 
     SceneObject& message = Child(root, "Message");
     Rect(message, {0, 0}, {1, 1}, {messageInset / 2, 4}, {-140 - messageInset, -300});
-    parts.message = &Label(message, "", 36, INK, false);
+    parts.message = &Label(message, "", 36, Palette::INK, false);
     return parts;
 }
 

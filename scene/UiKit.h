@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "presentation/Palette.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ struct Place {
     platform::Vector2 size{100, 100};
 };
 
-inline const platform::Color INK{0.24f, 0.16f, 0.10f, 1};       // dark brown text
+using Palette::INK;
 inline const platform::Color PAPER{1.0f, 0.97f, 0.90f, 1};      // light text on buttons
 inline const platform::Color SHADE{0.10f, 0.07f, 0.05f, 0.55f}; // dims the game behind menus
 
