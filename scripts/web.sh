@@ -19,16 +19,20 @@ source scripts/web/env.sh
 recipe=$( (cat scripts/web/deps.sh; emcc --version | head -1) | sha256sum | cut -c1-16)
 cache=${SAGUARO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/saguaro-web}
 deps="$cache/deps-$recipe"
-# Two builds at once on one machine (a developer's and CI's) take turns at the cache.
+# Two builds at once on one machine (a developer's and CI's, or two clones: the cache is the
+# user's) take turns at the cache; the libraries are built aside and moved in when whole.
 mkdir -p "$cache"
 exec 8>"$cache/deps.lock"
 flock 8
 if [ ! -f "$deps/.complete" ]; then
   echo "web: building the libraries into $deps (once)"
-  scripts/web/deps.sh "$deps"
-  touch "$deps/.complete"
+  rm -rf "$deps"
+  scripts/web/deps.sh "$deps.partial"
+  touch "$deps.partial/.complete"
+  mv "$deps.partial" "$deps"
 fi
 flock -u 8
+exec 8>&-
 
 build=${BUILD_DIR:-build-web}
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DSAGUARO_WEB_DEPS="$deps" \
