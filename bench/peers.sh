@@ -2,7 +2,9 @@
 # Saguaro beside a well-known GTK pipe puzzle (sgt-net, from Debian's sgt-puzzles), both run
 # in turn, RUNS times each (default 7), in one virtual X display (Xvfb, 1280 × 720, no GPU,
 # no sound card). Prints the medians of each figure for both programs and their ratio:
-#   first paint  exec → the first frame with more than two colours on screen (X Damage)
+#   first paint  exec → the first frame with more than two colours on screen (X Damage), for
+#                Saguaro on a fresh data folder and again with its picture cache filled
+#                (a player's second start)
 #   peak RSS     VmHWM after a whole level (Saguaro) or after the turns (sgt-net)
 #   threads      the most seen while it ran
 #   idle CPU     share of one core over IDLE seconds where nothing moves, per screen
@@ -10,7 +12,8 @@
 #   water        Saguaro's share of one core over 3 s of the water sequence after the solving tap
 #   ten levels   Saguaro's RSS growth from the end of level 1 to the end of level 10
 # Usage: bench/peers.sh [SAGUARO_BINARY]   (RUNS=N, IDLE=SECONDS to change the defaults)
-set -euo pipefail
+# No -e: one figure that cannot be read must not lose the runs already made.
+set -uo pipefail
 cd "$(dirname "$0")/.."
 game=$(realpath "${1:-build/app/saguaro}")
 levels_tool=$(dirname "$game")/../tools/levels/saguaro-levels
@@ -89,6 +92,14 @@ saguaro_run() {
   record first_paint "$(awk '{print $2}' <<<"$out")" saguaro
   sleep 2
   record idle_menu "$(cpu_over "$pid" "$idle")" saguaro
+  # The second start on the same folder draws its pictures from the disk cache.
+  kill "$pid"; wait "$pid" 2>/dev/null || true; sleep 0.5
+  "$work/first_paint" 10 "$game" --ads off --window 1280x720 --data-dir "$data" \
+    >"$work/paint.txt" 2>/dev/null
+  out=$(cat "$work/paint.txt")
+  pid=$(awk '{print $4}' <<<"$out")
+  record first_paint_cached "$(awk '{print $2}' <<<"$out")" saguaro
+  sleep 1
   click $(point "press PlayButton"); sleep 0.5
   click $(point "press PackButton0"); sleep 0.5
   click $(point "press LevelEntry 1"); sleep 2
@@ -154,13 +165,14 @@ median() { # figure program
     awk '{v[NR] = $1} END {if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 printf '| figure | Saguaro | sgt-net | ratio | goal |\n|---|---|---|---|---|\n'
-row() { # figure label unit goal
+row() { # figure label unit goal [sgt-net's figure to compare with, if named otherwise]
   local s n ratio
-  s=$(median "$1" saguaro); n=$(median "$1" net)
+  s=$(median "$1" saguaro); n=$(median "${5:-$1}" net)
   ratio=$(awk -v s="$s" -v n="$n" 'BEGIN {if (n + 0 > 0 && s != "-") printf "%.2f", s / n; else print "-"}')
   printf '| %s | %s %s | %s %s | %s | %s |\n' "$2" "$s" "$3" "$n" "$3" "$ratio" "$4"
 }
-row first_paint "exec → first frame painted" ms "ratio ≤ 0.5"
+row first_paint "exec → first frame painted (fresh data folder)" ms "ratio ≤ 0.5"
+row first_paint_cached "exec → first frame painted (second start)" ms "ratio ≤ 0.5" first_paint
 row rss "peak RSS through a level" MiB "ratio ≤ 0.5"
 row ten_levels "RSS growth, level 1 → level 10" MiB "≤ 2 MiB"
 row threads "threads" "" ""
