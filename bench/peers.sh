@@ -81,24 +81,27 @@ won_levels() {
     grep -o '"stars":[1-9]' | wc -l
 }
 
-saguaro_run() {
-  local data pid out most
-  data=$(mktemp -d -p "$work")
-  # To a file: a command substitution would wait for the game, which inherits its output.
-  "$work/first_paint" 10 "$game" --ads off --window 1280x720 --data-dir "$data" \
-    >"$work/paint.txt" 2>/dev/null
+# Starts a program, records its first paint as figure $1 of program $2, prints its pid.
+start_painted() {
+  local figure=$1 program=$2 out
+  shift 2
+  # To a file: a command substitution would wait for the program, which inherits its output.
+  "$work/first_paint" 10 "$@" >"$work/paint.txt" 2>/dev/null
   out=$(cat "$work/paint.txt")
-  pid=$(awk '{print $4}' <<<"$out")
-  record first_paint "$(awk '{print $2}' <<<"$out")" saguaro
+  record "$figure" "$(awk '{print $2}' <<<"$out")" "$program"
+  awk '{print $4}' <<<"$out"
+}
+
+saguaro_run() {
+  local data pid most
+  data=$(mktemp -d -p "$work")
+  pid=$(start_painted first_paint saguaro "$game" --ads off --window 1280x720 --data-dir "$data")
   sleep 2
   record idle_menu "$(cpu_over "$pid" "$idle")" saguaro
   # The second start on the same folder draws its pictures from the disk cache.
   kill "$pid"; wait "$pid" 2>/dev/null || true; sleep 0.5
-  "$work/first_paint" 10 "$game" --ads off --window 1280x720 --data-dir "$data" \
-    >"$work/paint.txt" 2>/dev/null
-  out=$(cat "$work/paint.txt")
-  pid=$(awk '{print $4}' <<<"$out")
-  record first_paint_cached "$(awk '{print $2}' <<<"$out")" saguaro
+  pid=$(start_painted first_paint_cached saguaro "$game" --ads off --window 1280x720 \
+    --data-dir "$data")
   sleep 1
   click $(point "press PlayButton"); sleep 0.5
   click $(point "press PackButton0"); sleep 0.5
@@ -135,11 +138,8 @@ saguaro_run() {
 }
 
 net_run() {
-  local out pid win x y w h
-  "$work/first_paint" 10 /usr/games/sgt-net >"$work/paint.txt" 2>/dev/null
-  out=$(cat "$work/paint.txt")
-  pid=$(awk '{print $4}' <<<"$out")
-  record first_paint "$(awk '{print $2}' <<<"$out")" net
+  local pid win x y w h
+  pid=$(start_painted first_paint net /usr/games/sgt-net)
   sleep 2
   record idle_menu "$(cpu_over "$pid" "$idle")" net
   win=$(xdotool search --pid "$pid" | tail -n 1)
