@@ -1,8 +1,8 @@
 #include "flow/ContinueOffer.h"
 
 #include "levels/GameStats.h"
-#include "platform/PreferenceStore.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/PreferenceStore.h"
 
 using namespace platform;
 

@@ -2,8 +2,8 @@
 // The languages a player can choose on the settings screen, each named in itself, and the
 // switch to one of them at once: every translated label of the scene is filled again and the
 // menus are mirrored or unmirrored to match.
-#include "platform/Language.h"
 #include "platform/TextStyle.h"
+#include "platform/text/Language.h"
 
 #include <string>
 #include <vector>

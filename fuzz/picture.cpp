@@ -1,7 +1,7 @@
 // Any bytes as a picture: the typed loaders read PNG, JPEG and SVG at a size their header
 // allows, and refuse everything else before allocating.
-#include "platform/ResourceStore.h"
 #include "platform/sdl/PictureDecoder.h"
+#include "platform/storage/ResourceStore.h"
 
 #include <cstddef>
 #include <cstdint>

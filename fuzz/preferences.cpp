@@ -1,7 +1,7 @@
 // Any bytes as the preference file: the store opens (moving a file that is not ours aside),
 // reads, writes and closes without a memory error, however damaged the file is.
-#include "platform/PreferenceStore.h"
 #include "platform/core/Log.h"
+#include "platform/storage/PreferenceStore.h"
 
 #include <cstddef>
 #include <cstdint>

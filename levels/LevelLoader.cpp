@@ -1,10 +1,10 @@
 #include "levels/LevelLoader.h"
 
 #include "levels/LevelController.h"
-#include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/storage/ResourceStore.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
 #include "levels/SaveManager.h"
 
-#include "platform/DataFolder.h"
-#include "platform/InsideFolder.h"
-#include "platform/PreferenceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/InsideFolder.h"
+#include "platform/storage/PreferenceStore.h"
 
 #include <exception>
 #include <filesystem>

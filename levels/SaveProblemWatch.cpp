@@ -1,7 +1,7 @@
 #include "levels/SaveProblemWatch.h"
 
-#include "platform/PreferenceStore.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/PreferenceStore.h"
 
 void SaveProblemWatch::Update() {
     if (!GetEngine().HasPreferences())

@@ -1,7 +1,7 @@
 #pragma once
 // A font and the languages that read best in it; the language manager keeps a list of these.
-#include "platform/Language.h"
 #include "platform/TextStyle.h"
+#include "platform/text/Language.h"
 
 #include <vector>
 

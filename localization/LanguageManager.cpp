@@ -6,11 +6,11 @@
 #include "localization/LanguageFile.h"
 #include "localization/LanguageManagerUtilities.h"
 #include "platform/Device.h"
-#include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneSingleton.h"
+#include "platform/storage/ResourceStore.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -10,9 +10,9 @@
 // language has no file and we fall back to the default language's file, the texts are in
 // that default language, and so is the font that has to draw them.
 #include "localization/FontCategory.h"
-#include "platform/Language.h"
 #include "platform/TextStyle.h"
 #include "platform/core/Component.h"
+#include "platform/text/Language.h"
 
 #include <map>
 #include <set>

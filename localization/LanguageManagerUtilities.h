@@ -1,7 +1,7 @@
 #pragma once
 // Which file belongs to which language. The tag is appended to the manager's file location:
 // "" is "Languages/values" itself, "_de" is "Languages/values_de".
-#include "platform/Language.h"
+#include "platform/text/Language.h"
 
 #include <map>
 #include <string>

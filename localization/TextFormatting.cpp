@@ -1,6 +1,6 @@
 #include "localization/TextFormatting.h"
 
-#include "platform/TextCase.h"
+#include "platform/text/TextCase.h"
 
 namespace Localization {
 

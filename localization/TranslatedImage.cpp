@@ -2,10 +2,10 @@
 
 #include "localization/Exceptions.h"
 #include "localization/LanguageManager.h"
-#include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/storage/ResourceStore.h"
 
 #include <stdexcept>
 

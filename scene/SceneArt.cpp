@@ -1,8 +1,8 @@
 #include "scene/SceneArt.h"
 
 #include "board/PieceCatalogue.h"
-#include "platform/ResourceStore.h"
 #include "platform/core/Log.h"
+#include "platform/storage/ResourceStore.h"
 
 #include <stdexcept>
 #include <string>

@@ -12,11 +12,11 @@
 #include "platform/Camera.h"
 #include "platform/Mesh.h"
 #include "platform/ParticleEmitter.h"
-#include "platform/ResourceStore.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/storage/ResourceStore.h"
 #include "presentation/CameraAspectFitter.h"
 #include "scene/SceneArt.h"
 

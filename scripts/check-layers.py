@@ -12,12 +12,10 @@ import sys
 INTERFACES = {"AdProvider.h", "AudioDevice.h", "Backend.h", "Device.h", "DrawList.h",
               "FrameDriver.h", "ImageCodec.h", "Input.h", "SpriteAsset.h", "TextStyle.h",
               "Video.h"}
-STORAGE = re.compile(r"^(Preference\w*|ResourceStore|DataFolder|Stores|InsideFolder)\.(h|cpp)$")
-TEXT = re.compile(r"^(Language\w*|TextCase|LineBreaks)\.(h|cpp)$")
 
 RANK = {
     "platform/core": 0, "platform:interfaces": 0,
-    "platform/ui": 1, "platform:storage": 1, "platform:text": 1,
+    "platform/ui": 1, "platform/storage": 1, "platform/text": 1,
     "platform": 2,
     "presentation": 10, "localization": 10,
     "board": 11,
@@ -42,10 +40,6 @@ def part(path):
         return "platform/" + p.parts[1]
     if p.name in INTERFACES:
         return "platform:interfaces"
-    if STORAGE.match(p.name):
-        return "platform:storage"
-    if TEXT.match(p.name):
-        return "platform:text"
     return "platform"
 
 

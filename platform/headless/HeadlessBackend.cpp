@@ -1,9 +1,9 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include "platform/FrameLoop.h"
-#include "platform/Stores.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Stores.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "platform/sdl/PictureDecoder.h"
 
-#include "platform/ResourceStore.h"
+#include "platform/storage/ResourceStore.h"
 
 #include <SDL_image.h>
 

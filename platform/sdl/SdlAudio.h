@@ -7,9 +7,9 @@
 // at all while the channel is paused, so volume, pause and halt act on a streamed clip just as
 // on a decoded one, and any number of voices can stream at once.
 #include "platform/AudioDevice.h"
-#include "platform/ResourceStore.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/WavStream.h"
+#include "platform/storage/ResourceStore.h"
 
 #include <SDL_mixer.h>
 

@@ -2,7 +2,6 @@
 
 #include "platform/DrawList.h"
 #include "platform/Input.h"
-#include "platform/Stores.h"
 #include "platform/Video.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -11,6 +10,7 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlScreen.h"
+#include "platform/storage/Stores.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "platform/sdl/TextRenderer.h"
 
-#include "platform/LineBreaks.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/TextScript.h"
+#include "platform/text/LineBreaks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 // Labels through SDL_ttf with HarfBuzz shaping; lines break by the language's rules
-// (platform/LineBreaks.h) and stand at one even step; a wrapping text with more lines than its
+// (platform/text/LineBreaks.h) and stand at one even step; a wrapping text with more lines than its
 // rectangle holds is set smaller, to 70 % at most. A label is rendered once, in white, and kept
 // as a texture keyed by what changes its shape (text, font, pixel size, wrap width, room height and
 // alignment); its colour is applied when it is drawn, so a steady frame renders nothing and a

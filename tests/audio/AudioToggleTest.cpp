@@ -4,7 +4,7 @@
 #include "audio/SoundSettings.h"
 #include "audio/UIButtonSFX.h"
 #include "levels/SaveManager.h"
-#include "platform/PreferenceStore.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 

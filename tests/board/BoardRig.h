@@ -14,11 +14,11 @@
 #include "platform/AnimationPlayer.h"
 #include "platform/Camera.h"
 #include "platform/ParticleEmitter.h"
-#include "platform/ResourceStore.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/storage/ResourceStore.h"
 
 #include <memory>
 #include <string>

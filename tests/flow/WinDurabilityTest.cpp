@@ -3,7 +3,7 @@
 #include "FlowFixture.h"
 
 #include "levels/GameStats.h"
-#include "platform/PreferenceStore.h"
+#include "platform/storage/PreferenceStore.h"
 
 #include <csignal>
 #include <sys/wait.h>

@@ -1,11 +1,11 @@
 #pragma once
 // A fresh engine per test over a fresh temp folder: preference store, resource store
 // (root/content), image codec and the persistent data folder (root/data).
-#include "platform/DataFolder.h"
 #include "platform/ImageCodec.h"
-#include "platform/PreferenceStore.h"
-#include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/ResourceStore.h"
 
 #include <gtest/gtest.h>
 

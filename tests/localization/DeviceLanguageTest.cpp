@@ -1,8 +1,8 @@
 // Device language tags to languages and back, and the culture's letter case rules.
-#include "platform/Language.h"
-#include "platform/TextCase.h"
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/text/Language.h"
+#include "platform/text/TextCase.h"
 
 #include <gtest/gtest.h>
 

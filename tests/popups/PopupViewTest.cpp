@@ -1,6 +1,6 @@
 #include "PopupFixture.h"
 
-#include "platform/ResourceStore.h"
+#include "platform/storage/ResourceStore.h"
 #include "popups/PopupAd.h"
 
 namespace popuptest {

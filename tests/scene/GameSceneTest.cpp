@@ -8,7 +8,7 @@
 #include "localization/LanguageManager.h"
 #include "localization/TranslatedText.h"
 #include "localization/TranslatedTextDynamic.h"
-#include "platform/PreferenceStore.h"
+#include "platform/storage/PreferenceStore.h"
 #include "popups/Popup.h"
 #include "support/FaultyDisk.h"
 

@@ -2,11 +2,11 @@
 
 #include "platform/Camera.h"
 #include "platform/Mesh.h"
-#include "platform/ResourceStore.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/sdl/SdlScreen.h"
+#include "platform/storage/ResourceStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

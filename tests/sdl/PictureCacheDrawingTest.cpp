@@ -3,10 +3,10 @@
 #include "SdlFixture.h"
 
 #include "platform/Camera.h"
-#include "platform/ResourceStore.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/core/Scene.h"
 #include "platform/sdl/SdlScreen.h"
+#include "platform/storage/ResourceStore.h"
 
 #include <SDL_image.h>
 

@@ -1,7 +1,7 @@
 // Lines break where the language allows, and the last line does not leave a lone word or a
 // closing syllable behind when the text can share its lines out more evenly. Widths here are
 // counted in characters, so the cases read off the strings themselves.
-#include "platform/LineBreaks.h"
+#include "platform/text/LineBreaks.h"
 
 #include <gtest/gtest.h>
 

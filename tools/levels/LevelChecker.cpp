@@ -4,7 +4,7 @@
 #include "levels/generation/LevelGenerator.h"
 #include "levels/generation/LevelSolver.h"
 #include "levels/generation/PackPlan.h"
-#include "platform/ResourceStore.h"
+#include "platform/storage/ResourceStore.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,8 +1,8 @@
-#include "platform/TextCase.h"
+#include "platform/text/TextCase.h"
 
 #include "platform/Device.h"
-#include "platform/Language.h"
 #include "platform/core/Engine.h"
+#include "platform/text/Language.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>

@@ -1,4 +1,4 @@
-#include "platform/Language.h"
+#include "platform/text/Language.h"
 
 #include <algorithm>
 #include <array>

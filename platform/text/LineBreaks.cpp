@@ -1,4 +1,4 @@
-#include "platform/LineBreaks.h"
+#include "platform/text/LineBreaks.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>

@@ -1,4 +1,4 @@
-#include "platform/PreferenceDatabase.h"
+#include "platform/storage/PreferenceDatabase.h"
 
 #include "platform/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "platform/DataFolder.h"
+#include "platform/storage/DataFolder.h"
 
 #include <stdexcept>
 

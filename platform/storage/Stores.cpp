@@ -1,9 +1,9 @@
-#include "platform/Stores.h"
+#include "platform/storage/Stores.h"
 
-#include "platform/DataFolder.h"
-#include "platform/PreferenceStore.h"
-#include "platform/ResourceStore.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/ResourceStore.h"
 
 namespace platform {
 

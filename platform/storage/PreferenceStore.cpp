@@ -1,7 +1,7 @@
-#include "platform/PreferenceStore.h"
+#include "platform/storage/PreferenceStore.h"
 
-#include "platform/PreferenceDatabase.h"
 #include "platform/core/Log.h"
+#include "platform/storage/PreferenceDatabase.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "platform/InsideFolder.h"
+#include "platform/storage/InsideFolder.h"
 
 #include <algorithm>
 

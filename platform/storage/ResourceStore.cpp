@@ -1,7 +1,7 @@
-#include "platform/ResourceStore.h"
+#include "platform/storage/ResourceStore.h"
 
-#include "platform/InsideFolder.h"
 #include "platform/core/Log.h"
+#include "platform/storage/InsideFolder.h"
 
 #include <algorithm>
 #include <array>
