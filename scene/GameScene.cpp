@@ -17,7 +17,7 @@
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
 #include "scene/MenusBuilder.h"
-#include "scene/UiKit.h"
+#include "uikit/UiKit.h"
 #include "scene/WorldBuilder.h"
 #include "services/HouseAds.h"
 #include "services/OpenPP.h"

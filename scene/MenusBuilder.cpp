@@ -31,7 +31,7 @@
 #include "presentation/ScrollMoreHint.h"
 #include "scene/EndlessMaker.h"
 #include "scene/SceneArt.h"
-#include "scene/UiKit.h"
+#include "uikit/UiKit.h"
 
 #include <algorithm>
 

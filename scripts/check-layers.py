@@ -21,10 +21,11 @@ RANK = {
     "board": 11,
     "levels": 12,
     "audio": 13,
-    "popups": 14, "services": 14,
-    "flow": 15,
-    "scene": 16,
-    "app": 17,
+    "uikit": 14,
+    "popups": 15, "services": 15,
+    "flow": 16,
+    "scene": 17,
+    "app": 18,
 }
 # The backends: only the app and each other (the SDL backend falls back to headless parts,
 # the web parts complete the SDL backend) may include them.

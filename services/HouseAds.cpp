@@ -1,55 +1,16 @@
 #include "services/HouseAds.h"
 
-#include "localization/LanguageManager.h"
 #include "localization/MirroredLayout.h"
 #include "localization/TranslatedLabel.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/ResourceStore.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
+#include "uikit/UiKit.h"
 
-#include <exception>
 #include <tuple>
 
-using platform::Image;
-using platform::RectTransform;
 using platform::SceneObject;
-using platform::Text;
-
-namespace {
-
-platform::Sprite LoadSprite(platform::Engine& engine, const std::string& path) {
-    try {
-        return engine.GetResources().LoadSprite(path);
-    } catch (const std::exception&) {
-        return nullptr; // the card still works as plain colour and text
-    }
-}
-
-RectTransform& Place(SceneObject& object, platform::Vector2 anchor, platform::Vector2 position,
-                     platform::Vector2 size) {
-    auto& rt = object.AddComponent<RectTransform>();
-    rt.anchorMin = rt.anchorMax = anchor;
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
-    return rt;
-}
-
-Text& Caption(SceneObject& object, const std::string& text, float size, bool bold) {
-    auto& label = object.AddComponent<Text>();
-    label.text = text;
-    label.fontSize = size;
-    if (Localization::LanguageManager::Instance())
-        label.font = Localization::LanguageManager::GetFont();
-    label.font.bold = bold;
-    return label;
-}
-
-} // namespace
 
 bool HouseAds::IsLoaded() const {
     if (Showing())
@@ -71,8 +32,7 @@ void HouseAds::Show() {
     m_shownOnce = true;
     m_lastShown = m_engine.GetTime().UnscaledTime();
 
-    platform::Scene& scene = m_engine.GetScene();
-    SceneObject& root = scene.CreateObject("HouseAdvert");
+    SceneObject& root = m_engine.GetScene().CreateObject("HouseAdvert");
     m_advert.Reset(&root);
     root.AddComponent<platform::Canvas>().sortingOrder = m_sortingOrder;
     auto& advert = root.AddComponent<HouseAdvert>();
@@ -82,51 +42,35 @@ void HouseAds::Show() {
         root.AddComponent<platform::EventSystem>();
 
     // Full screen and opaque to taps: nothing below hears the pointer while the card shows.
-    SceneObject& blocker = scene.CreateObject("Blocker", &root);
-    blocker.AddComponent<RectTransform>().Stretch();
-    blocker.AddComponent<Image>().color = {0.09f, 0.06f, 0.05f, 0.94f};
-
-    SceneObject& picture = scene.CreateObject("Picture", &root);
-    picture.AddComponent<RectTransform>().Stretch();
-    auto& art = picture.AddComponent<Image>();
-    art.sprite = LoadSprite(m_engine, "Sprites/ad_house");
+    UiKit::Backdrop(root, "Blocker", nullptr, {0.09f, 0.06f, 0.05f, 0.94f});
+    platform::Image& art =
+        UiKit::Backdrop(root, "Picture", m_engine.GetResources().LoadSprite("Sprites/ad_house"));
     art.preserveAspect = true;
     art.raycastTarget = false;
-    if (!art.sprite)
-        picture.SetActive(false);
 
     // Dark bands under the texts keep them readable over the bright art.
     for (const auto& [anchor, y, height] :
          {std::tuple{platform::Vector2{0.5f, 1}, -110.0f, 150.0f},
           std::tuple{platform::Vector2{0.5f, 0}, 150.0f, 110.0f}}) {
-        SceneObject& band = scene.CreateObject("Band", &root);
-        Place(band, anchor, {0, y}, {1600, height});
-        auto& shade = band.AddComponent<Image>();
-        shade.color = {0.24f, 0.14f, 0.07f, 0.6f};
-        shade.raycastTarget = false;
+        UiKit::Picture(root, "Band", {anchor, {0, y}, {1600, height}}, nullptr,
+                       {0.24f, 0.14f, 0.07f, 0.6f})
+            .raycastTarget = false;
     }
 
-    SceneObject& title = scene.CreateObject("Title", &root);
-    Place(title, {0.5f, 1}, {0, -110}, {1300, 120});
-    Caption(title, Localization::TranslatedLabel::TextOr("advert_title", "Coming soon"), 84, true);
+    UiKit::TextLabel(root, "Title", {{0.5f, 1}, {0, -110}, {1300, 120}},
+                     Localization::TranslatedLabel::TextOr("advert_title", "Coming soon"), 84,
+                     UiKit::WHITE, UiKit::Weight::Bold);
+    UiKit::TextLabel(root, "Message", {{0.5f, 0}, {0, 150}, {1300, 140}},
+                     Localization::TranslatedLabel::TextOr("advert_message",
+                                                           "New desert packs are on their way!"),
+                     52, UiKit::WHITE, UiKit::Weight::Regular);
 
-    SceneObject& message = scene.CreateObject("Message", &root);
-    Place(message, {0.5f, 0}, {0, 150}, {1300, 140});
-    Caption(message,
-            Localization::TranslatedLabel::TextOr("advert_message",
-                                                  "New desert packs are on their way!"),
-            52, false);
-
-    SceneObject& close = scene.CreateObject("AdvertCloseButton", &root);
-    Place(close, {1, 1}, {-90, -90}, {120, 120});
-    close.AddComponent<Image>().sprite = LoadSprite(m_engine, "Sprites/button_round");
-    auto& button = close.AddComponent<platform::Button>();
-    button.onClick.Subscribe(&advert, &HouseAdvert::Close);
-    SceneObject& glyph = scene.CreateObject("Glyph", &close);
-    Place(glyph, {0.5f, 0.5f}, {0, 0}, {66, 66});
-    auto& cross = glyph.AddComponent<Image>();
-    cross.sprite = LoadSprite(m_engine, "Sprites/icon_close");
-    cross.raycastTarget = false;
+    platform::Button& close =
+        UiKit::PlainButton(root, "AdvertCloseButton", {{1, 1}, {-90, -90}, {120, 120}},
+                           m_engine.GetResources().LoadSprite("Sprites/button_round"));
+    close.onClick.Subscribe(&advert, &HouseAdvert::Close);
+    UiKit::Glyph(close.Owner(), "Glyph", 66,
+                 m_engine.GetResources().LoadSprite("Sprites/icon_close"));
     Localization::MirrorForReadingDirection(root);
 }
 
