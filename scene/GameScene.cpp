@@ -17,10 +17,10 @@
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
 #include "scene/MenusBuilder.h"
-#include "uikit/UiKit.h"
 #include "scene/WorldBuilder.h"
 #include "services/HouseAds.h"
 #include "services/OpenPP.h"
+#include "uikit/UiKit.h"
 
 using namespace platform;
 
