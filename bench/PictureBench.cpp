@@ -38,9 +38,9 @@ constexpr float DRAWN_SCALE = 1369.6f / 1600.0f;
 const sdl::PictureRegion SEEN{44.8f / DRAWN_SCALE, 25.28f / DRAWN_SCALE, 1280 / DRAWN_SCALE,
                               720 / DRAWN_SCALE};
 
-SDL_Surface* Decode(const std::string& svg, int w, int h) {
+sdl::SdlPtr<SDL_Surface> Decode(const std::string& svg, int w, int h) {
     std::string why;
-    SDL_Surface* surface = sdl::DecodePicture(svg, w, h, why);
+    sdl::SdlPtr<SDL_Surface> surface = sdl::DecodePicture(svg, w, h, why);
     if (!surface)
         throw std::runtime_error(why);
     return surface;
@@ -49,9 +49,8 @@ SDL_Surface* Decode(const std::string& svg, int w, int h) {
 void BM_BackgroundWholeAtSizeStep(benchmark::State& state) {
     const std::string svg = Background();
     for (auto _ : state) {
-        SDL_Surface* s = Decode(svg, 1600, 900); // the step at or above 0.856 is 1.0
+        const auto s = Decode(svg, 1600, 900); // the step at or above 0.856 is 1.0
         benchmark::DoNotOptimize(s->pixels);
-        SDL_FreeSurface(s);
     }
 }
 BENCHMARK(BM_BackgroundWholeAtSizeStep)->Unit(benchmark::kMillisecond);
@@ -59,9 +58,8 @@ BENCHMARK(BM_BackgroundWholeAtSizeStep)->Unit(benchmark::kMillisecond);
 void BM_BackgroundSeenPartAtDrawnSize(benchmark::State& state) {
     const std::string svg = Background();
     for (auto _ : state) {
-        SDL_Surface* s = Decode(*sdl::FrameSvg(svg, SEEN, {1280, 720}), 1280, 720);
+        const auto s = Decode(*sdl::FrameSvg(svg, SEEN, {1280, 720}), 1280, 720);
         benchmark::DoNotOptimize(s->pixels);
-        SDL_FreeSurface(s);
     }
 }
 BENCHMARK(BM_BackgroundSeenPartAtDrawnSize)->Unit(benchmark::kMillisecond);
@@ -74,11 +72,10 @@ struct Stored {
     sdl::PictureCache cache{folder};
     std::vector<std::uint8_t> png;
     Stored() {
-        SDL_Surface* s = Decode(*sdl::FrameSvg(Background(), SEEN, {1280, 720}), 1280, 720);
+        const auto s = Decode(*sdl::FrameSvg(Background(), SEEN, {1280, 720}), 1280, 720);
         cache.Write(1, {{s->w, s->h}, s->format->format, s->pixels, s->pitch});
         const fs::path file = folder / "seen.png";
-        IMG_SavePNG(s, file.c_str());
-        SDL_FreeSurface(s);
+        IMG_SavePNG(s.get(), file.c_str());
         std::ifstream in(file, std::ios::binary);
         png.assign(std::istreambuf_iterator<char>(in), {});
     }
@@ -99,10 +96,9 @@ void BM_BackgroundFromPng(benchmark::State& state) {
     Stored stored;
     for (auto _ : state) {
         std::string why;
-        SDL_Surface* s = sdl::DecodePicture(
+        const auto s = sdl::DecodePicture(
             {reinterpret_cast<const char*>(stored.png.data()), stored.png.size()}, 0, 0, why);
-        benchmark::DoNotOptimize(s);
-        SDL_FreeSurface(s);
+        benchmark::DoNotOptimize(s.get());
     }
     state.counters["bytes"] = static_cast<double>(stored.png.size());
 }

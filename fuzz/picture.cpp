@@ -19,9 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     float width = 0, height = 0;
     (void)platform::ReadPictureSize(bytes, width, height);
     std::string why;
-    for (int side : {0, 48}) {
-        SDL_Surface* surface = platform::sdl::DecodePicture(bytes, side, side, why);
-        SDL_FreeSurface(surface);
-    }
+    for (int side : {0, 48})
+        (void)platform::sdl::DecodePicture(bytes, side, side, why);
     return 0;
 }

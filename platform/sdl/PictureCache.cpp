@@ -37,8 +37,9 @@ std::size_t RowBytes(const PictureCache::Pixels& p) {
 std::uint64_t Checksum(const PictureCache::Pixels& p) {
     std::uint64_t sum = 0;
     for (int y = 0; y < p.size.y; ++y)
-        sum = Hash64(static_cast<const char*>(p.rows) + static_cast<std::size_t>(y) * p.pitch,
-                     RowBytes(p), sum);
+        sum = Hash64({static_cast<const std::byte*>(p.rows) + static_cast<std::size_t>(y) * p.pitch,
+                      RowBytes(p)},
+                     sum);
     return sum;
 }
 
@@ -56,19 +57,20 @@ bool Stale(const fs::path& file) {
 
 } // namespace
 
-std::uint64_t Hash64(const void* data, std::size_t size, std::uint64_t seed) {
+std::uint64_t Hash64(std::span<const std::byte> bytes, std::uint64_t seed) {
     constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15ull;
-    std::uint64_t h = seed ^ (size * MULTIPLIER);
-    const auto* bytes = static_cast<const unsigned char*>(data);
+    std::uint64_t h = seed ^ (bytes.size() * MULTIPLIER);
     std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
+    for (; i + 8 <= bytes.size(); i += 8) {
         std::uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
+        std::memcpy(&word, bytes.data() + i, 8);
         h = (h ^ word) * MULTIPLIER;
         h ^= h >> 31;
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, bytes + i, size - i);
+    const std::span<const std::byte> rest = bytes.subspan(i);
+    if (!rest.empty())
+        std::memcpy(&tail, rest.data(), rest.size());
     h = (h ^ tail) * MULTIPLIER;
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;

@@ -12,11 +12,12 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 
 namespace platform::sdl {
 
 // A 64-bit hash of bytes, for cache keys and checksums (not for security).
-std::uint64_t Hash64(const void* data, std::size_t size, std::uint64_t seed = 0);
+std::uint64_t Hash64(std::span<const std::byte> bytes, std::uint64_t seed = 0);
 
 class PictureCache {
 public:

@@ -27,7 +27,7 @@ bool Fits(float side) {
 
 } // namespace
 
-SDL_Surface* DecodePicture(std::string_view bytes, int width, int height, std::string& why) {
+SdlPtr<SDL_Surface> DecodePicture(std::string_view bytes, int width, int height, std::string& why) {
     const Kind kind = KindOf(bytes);
     if (kind == Kind::Unknown) {
         why = "not a PNG, JPEG or SVG picture";
@@ -51,22 +51,21 @@ SDL_Surface* DecodePicture(std::string_view bytes, int width, int height, std::s
               std::to_string(MAX_PICTURE_SIDE) + " pixels a side";
         return nullptr;
     }
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const SdlPtr<SDL_RWops> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!source) {
         why = SDL_GetError();
         return nullptr;
     }
-    SDL_Surface* surface = nullptr;
+    SdlPtr<SDL_Surface> surface;
     if (kind == Kind::Png)
-        surface = IMG_LoadPNG_RW(source);
+        surface.reset(IMG_LoadPNG_RW(source.get()));
     else if (kind == Kind::Jpeg)
-        surface = IMG_LoadJPG_RW(source);
+        surface.reset(IMG_LoadJPG_RW(source.get()));
     else
-        surface = IMG_LoadSizedSVG_RW(source, static_cast<int>(w), static_cast<int>(h));
-    SDL_RWclose(source);
+        surface.reset(IMG_LoadSizedSVG_RW(source.get(), static_cast<int>(w), static_cast<int>(h)));
     if (surface && (surface->w <= 0 || surface->h <= 0)) {
-        SDL_FreeSurface(surface);
-        surface = nullptr;
+        surface.reset();
         SDL_SetError("the picture decodes to nothing");
     }
     if (!surface)
@@ -74,22 +73,22 @@ SDL_Surface* DecodePicture(std::string_view bytes, int width, int height, std::s
     return surface;
 }
 
-SDL_Surface* PlaceholderPicture() {
+SdlPtr<SDL_Surface> PlaceholderPicture() {
     constexpr int SIDE = 8;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32);
+    SdlPtr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface)
         return nullptr;
     const Uint32 magenta = SDL_MapRGBA(surface->format, 230, 0, 150, 255);
     const Uint32 dark = SDL_MapRGBA(surface->format, 40, 0, 30, 255);
-    SDL_LockSurface(surface);
+    SDL_LockSurface(surface.get());
     for (int y = 0; y < SIDE; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
                                               static_cast<std::ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < SIDE; ++x)
             row[x] = ((x / 2 + y / 2) % 2 == 0) ? magenta : dark;
     }
-    SDL_UnlockSurface(surface);
+    SDL_UnlockSurface(surface.get());
     return surface;
 }
 

@@ -25,7 +25,7 @@ void StreamInto(int /*channel*/, void* sound, int bytes, void* stream) {
 
 } // namespace
 
-SdlAudio::SdlAudio(const std::filesystem::path& content) : m_library(SdlLibrary::Acquire()) {
+MixerDevice::MixerDevice() {
     if (auto none = NoSoundDeviceReason(MachineSoundPlaces()))
         throw std::runtime_error(*none);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
@@ -41,23 +41,30 @@ SdlAudio::SdlAudio(const std::filesystem::path& content) : m_library(SdlLibrary:
     Mix_QuerySpec(&rate, &m_format.format, &channels);
     m_format.rate = rate;
     m_format.channels = channels;
-    const int frame = channels * SDL_AUDIO_BITSIZE(m_format.format) / 8;
+}
+
+MixerDevice::~MixerDevice() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlAudio::SdlAudio(const std::filesystem::path& content) : m_library(SdlLibrary::Acquire()) {
+    const MixerFormat& format = m_mixer.Format();
+    const int frame = format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
     m_silentBytes.assign(static_cast<std::size_t>(kSilentFrames * frame),
-                         SDL_AUDIO_ISSIGNED(m_format.format) ? 0 : 0x80);
-    m_silent = Mix_QuickLoad_RAW(m_silentBytes.data(), static_cast<Uint32>(m_silentBytes.size()));
+                         SDL_AUDIO_ISSIGNED(format.format) ? 0 : 0x80);
+    m_silent.reset(
+        Mix_QuickLoad_RAW(m_silentBytes.data(), static_cast<Uint32>(m_silentBytes.size())));
+    if (!m_silent)
+        throw std::runtime_error(Mix_GetError());
     if (!content.empty())
         m_resources = std::make_unique<ResourceStore>(content);
 }
 
 SdlAudio::~SdlAudio() {
+    // Halting takes the audio thread off every channel, chunk and stream at once; the members
+    // then go, the last declared first.
     Mix_HaltChannel(-1);
-    m_streams.clear();
-    for (auto& [name, clip] : m_clips)
-        if (clip && clip->whole)
-            Mix_FreeChunk(clip->whole);
-    Mix_FreeChunk(m_silent);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::Valid(int voice) const {
@@ -119,7 +126,7 @@ std::optional<SdlAudio::Clip> SdlAudio::Load(const std::string& clip) {
             if (loaded.layout.plain && loaded.layout.Seconds() > kStreamedOver)
                 return loaded;
         }
-        loaded.whole = Mix_LoadWAV(file->string().c_str());
+        loaded.whole.reset(Mix_LoadWAV(file->string().c_str()));
         if (!loaded.whole)
             throw std::runtime_error(Mix_GetError());
         return loaded;
@@ -130,7 +137,7 @@ std::optional<SdlAudio::Clip> SdlAudio::Load(const std::string& clip) {
 }
 
 bool SdlAudio::Stream(int voice, const Clip& clip, bool loop) {
-    auto stream = std::make_unique<WavStream>(clip.file, clip.layout, m_format, loop);
+    auto stream = std::make_unique<WavStream>(clip.file, clip.layout, m_mixer.Format(), loop);
     // Once through the clip is this many passes of the silent chunk, the last one partly
     // silence; a looping clip plays the chunk until it is stopped.
     const Sint64 passes = (stream->OutputBytes() + m_silent->alen - 1) / m_silent->alen;
@@ -138,7 +145,7 @@ bool SdlAudio::Stream(int voice, const Clip& clip, bool loop) {
     // Registered before the chunk starts, so that not even its first piece is heard silent.
     if (Mix_RegisterEffect(voice, &StreamInto, nullptr, stream.get()) == 0)
         return false;
-    if (Mix_PlayChannel(voice, m_silent, loops) < 0) {
+    if (Mix_PlayChannel(voice, m_silent.get(), loops) < 0) {
         Mix_UnregisterAllEffects(voice);
         return false;
     }
@@ -156,8 +163,9 @@ void SdlAudio::Play(int voice, const std::string& clip, bool loop, float volume)
         return;
     SetVolume(voice, volume);
     try {
-        const bool playing = found->whole ? Mix_PlayChannel(voice, found->whole, loop ? -1 : 0) >= 0
-                                          : Stream(voice, *found, loop);
+        const bool playing = found->whole
+                                 ? Mix_PlayChannel(voice, found->whole.get(), loop ? -1 : 0) >= 0
+                                 : Stream(voice, *found, loop);
         if (!playing)
             throw std::runtime_error(Mix_GetError());
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 // at all while the channel is paused, so volume, pause and halt act on a streamed clip just as
 // on a decoded one, and any number of voices can stream at once.
 #include "platform/AudioDevice.h"
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/WavStream.h"
 #include "platform/storage/ResourceStore.h"
@@ -25,6 +26,22 @@ namespace platform::sdl {
 // Longer clips are streamed: a second of sound decoded for the mixer is 176 KB, and the
 // button and pop sounds, a fraction of a second, are worth keeping whole.
 inline constexpr double kStreamedOver = 1.0; // seconds
+
+// The sound device opened for the mixer, closed again when this goes.
+class MixerDevice {
+public:
+    // Throws std::runtime_error when there is no sound device or the mixer cannot open it.
+    MixerDevice();
+    ~MixerDevice();
+    MixerDevice(const MixerDevice&) = delete;
+    MixerDevice& operator=(const MixerDevice&) = delete;
+
+    // The format the device was opened in, which every clip and stream is given in.
+    const MixerFormat& Format() const { return m_format; }
+
+private:
+    MixerFormat m_format;
+};
 
 class SdlAudio : public AudioDevice {
 public:
@@ -46,7 +63,7 @@ public:
 
 private:
     struct Clip {
-        Mix_Chunk* whole = nullptr; // a short clip, decoded; none for a streamed one
+        SdlPtr<Mix_Chunk> whole; // a short clip, decoded; none for a streamed one
         std::filesystem::path file;
         WavLayout layout;
     };
@@ -60,11 +77,14 @@ private:
     bool Stream(int voice, const Clip& clip, bool loop);
     void Halt(int voice);
 
+    // Destroyed from the last up: the clips and streams, then the silent chunk and its bytes,
+    // and only then the mixer that played them and the library under it.
     std::shared_ptr<SdlLibrary> m_library;
+    MixerDevice m_mixer;
     std::unique_ptr<ResourceStore> m_resources; // empty without a content folder
-    MixerFormat m_format;
     std::vector<Uint8> m_silentBytes;
-    Mix_Chunk* m_silent = nullptr; // what a streaming channel plays under its effect
+    // What a streaming channel plays under its effect; it borrows the bytes above.
+    SdlPtr<Mix_Chunk> m_silent;
     std::vector<bool> m_open;
     std::vector<std::unique_ptr<WavStream>> m_streams;  // per voice, while it streams
     std::map<std::string, std::optional<Clip>> m_clips; // nothing: known to be missing

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/sdl/DesktopOpener.h"
+#include "platform/sdl/SdlHandles.h"
 
 #include <SDL.h>
 
@@ -13,7 +14,7 @@ SdlDevice::SdlDevice(std::string languageOverride)
 std::string SdlDevice::LanguageTag() const {
     if (!m_override.empty())
         return m_override;
-    SDL_Locale* locales = SDL_GetPreferredLocales();
+    const SdlMemory<SDL_Locale[]> locales(SDL_GetPreferredLocales());
     if (!locales)
         return "";
     std::string tag;
@@ -24,7 +25,6 @@ std::string SdlDevice::LanguageTag() const {
         if (locales[0].country && *locales[0].country)
             tag += std::string("-") + locales[0].country;
     }
-    SDL_free(locales);
     return tag;
 }
 

@@ -79,31 +79,22 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const std::filesystem::pa
 SpriteTextures::~SpriteTextures() {
     if (m_disk)
         WritePending(); // what the last frames rendered is still worth keeping
-    Clear();
 }
 
 void SpriteTextures::Clear() {
-    for (auto& [key, entry] : m_entries)
-        Destroy(entry.texture);
+    m_pending.clear();
     m_entries.clear();
 }
 
-void SpriteTextures::Destroy(SDL_Texture* texture) {
-    if (!texture)
-        return;
-    std::erase_if(m_pending, [texture](const Pending& p) {
-        if (p.texture == texture && p.surface)
-            SDL_FreeSurface(p.surface);
-        return p.texture == texture;
-    });
-    SDL_DestroyTexture(texture);
+void SpriteTextures::DropPending(const SDL_Texture* texture) {
+    std::erase_if(m_pending, [texture](const Pending& p) { return p.texture == texture; });
 }
 
 SpriteTextures::Source& SpriteTextures::SourceOf(const std::string& file) {
     auto [it, fresh] = m_sources.try_emplace(file);
     if (fresh && IsSvg(file)) {
         const std::string bytes = ReadBytes(file);
-        it->second.hash = Hash64(bytes.data(), bytes.size());
+        it->second.hash = Hash64(std::as_bytes(std::span(bytes)));
         it->second.framable = FrameSvg(bytes, {0, 0, 1, 1}, {1, 1}).has_value();
     }
     return it->second;
@@ -121,7 +112,8 @@ std::uint64_t SpriteTextures::KeyOf(const Source& source, const Raster& raster) 
     const std::array<std::uint64_t, 3> kind{
         DISK_VERSION, SVG_FORMAT,
         image ? (image->major * 1000000ull + image->minor * 1000ull + image->patch) : 0};
-    return Hash64(numbers.data(), sizeof numbers, Hash64(kind.data(), sizeof kind, source.hash));
+    return Hash64(std::as_bytes(std::span(numbers)),
+                  Hash64(std::as_bytes(std::span(kind)), source.hash));
 }
 
 bool SpriteTextures::Steady(Source& source, const Raster& asked) {
@@ -133,8 +125,8 @@ bool SpriteTextures::Steady(Source& source, const Raster& asked) {
     return steady;
 }
 
-SDL_Surface* SpriteTextures::Render(const SpriteAsset& sprite, const Raster& raster,
-                                    std::string& why) {
+SdlPtr<SDL_Surface> SpriteTextures::Render(const SpriteAsset& sprite, const Raster& raster,
+                                           std::string& why) {
     std::ifstream in(sprite.file, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in) {
@@ -153,45 +145,39 @@ SDL_Surface* SpriteTextures::Render(const SpriteAsset& sprite, const Raster& ras
     return DecodePicture(bytes, raster.pixels.x, raster.pixels.y, why);
 }
 
-SDL_Texture* SpriteTextures::FromDisk(std::uint64_t key, Vector2Int size) {
-    SDL_Texture* texture = SDL_CreateTexture(
+SdlPtr<SDL_Texture> SpriteTextures::FromDisk(std::uint64_t key, Vector2Int size) {
+    SdlPtr<SDL_Texture> texture(SDL_CreateTexture(
         m_renderer, SVG_FORMAT, m_readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-        size.x, size.y);
+        size.x, size.y));
     if (!texture)
         return nullptr;
     bool read = false;
     void* rows = nullptr;
     int pitch = 0;
-    if (m_readable && SDL_LockTexture(texture, nullptr, &rows, &pitch) == 0) {
+    if (m_readable && SDL_LockTexture(texture.get(), nullptr, &rows, &pitch) == 0) {
         read = m_disk->Read(key, {size, SVG_FORMAT, rows, pitch}); // straight into the texture
-        SDL_UnlockTexture(texture);
+        SDL_UnlockTexture(texture.get());
     } else if (!m_readable) {
         std::vector<std::uint8_t> buffer(static_cast<std::size_t>(size.x) * size.y * 4);
         read = m_disk->Read(key, {size, SVG_FORMAT, buffer.data(), size.x * 4}) &&
-               SDL_UpdateTexture(texture, nullptr, buffer.data(), size.x * 4) == 0;
+               SDL_UpdateTexture(texture.get(), nullptr, buffer.data(), size.x * 4) == 0;
     }
-    if (!read) {
-        SDL_DestroyTexture(texture);
+    if (!read)
         return nullptr;
-    }
     return texture;
 }
 
-SDL_Texture* SpriteTextures::MakeTexture(SDL_Surface* surface, std::uint64_t key) {
-    SDL_Texture* texture =
+SdlPtr<SDL_Texture> SpriteTextures::MakeTexture(SdlPtr<SDL_Surface> surface, std::uint64_t key) {
+    SdlPtr<SDL_Texture> texture(
         SDL_CreateTexture(m_renderer, surface->format->format,
                           m_readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                          surface->w, surface->h);
-    if (texture && SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
-        SDL_DestroyTexture(texture);
-        texture = nullptr;
-    }
+                          surface->w, surface->h));
+    if (texture && SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch) != 0)
+        texture.reset();
     if (texture && key != 0 && surface->format->format == SVG_FORMAT) {
-        m_pending.push_back({key, texture, m_readable ? nullptr : surface});
-        if (!m_readable)
-            return texture; // the surface waits for its write
+        // A texture that cannot be read back keeps its surface until the write.
+        m_pending.push_back({key, texture.get(), m_readable ? nullptr : std::move(surface)});
     }
-    SDL_FreeSurface(surface);
     return texture;
 }
 
@@ -199,11 +185,13 @@ SpriteTextures::Entry SpriteTextures::Load(const SpriteAsset& sprite, const Rast
     Entry entry;
     const bool cached = m_disk && raster.region.width > 0; // a framed SVG rendering
     const std::uint64_t key = cached ? KeyOf(SourceOf(sprite.file), raster) : 0;
-    if (cached && (entry.texture = FromDisk(key, raster.pixels)))
+    if (cached)
+        entry.texture = FromDisk(key, raster.pixels);
+    if (entry.texture) {
         entry.size = raster.pixels;
-    if (!entry.texture) {
+    } else {
         std::string why;
-        SDL_Surface* surface = Render(sprite, raster, why);
+        SdlPtr<SDL_Surface> surface = Render(sprite, raster, why);
         const bool placeholder = surface == nullptr;
         if (placeholder) {
             // A picture that cannot be read shows as a chequered stand-in, so the rest of the
@@ -216,15 +204,15 @@ SpriteTextures::Entry SpriteTextures::Load(const SpriteAsset& sprite, const Rast
         }
         entry.size = {surface->w, surface->h};
         const bool asAsked = !placeholder && entry.size == raster.pixels;
-        entry.texture = MakeTexture(surface, asAsked ? key : 0);
+        entry.texture = MakeTexture(std::move(surface), asAsked ? key : 0);
         if (!entry.texture) {
             Log::Warning("Could not make a texture of " + sprite.file + ": " + SDL_GetError());
             return {};
         }
         if (placeholder) // crisp squares, not a blur
-            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeNearest);
+            SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeNearest);
     }
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     return entry;
 }
 
@@ -235,7 +223,7 @@ SpriteTextures::Picture SpriteTextures::Use(const SpriteAsset& sprite, const Ras
     Entry& entry = it->second;
     entry.lastUsed = m_frame;
     Picture picture;
-    picture.texture = entry.texture;
+    picture.texture = entry.texture.get();
     picture.size = entry.size;
     picture.source = Whole(entry.size);
     return picture;
@@ -326,7 +314,6 @@ void SpriteTextures::WritePending() {
             m_disk->Write(
                 p.key,
                 {{p.surface->w, p.surface->h}, SVG_FORMAT, p.surface->pixels, p.surface->pitch});
-            SDL_FreeSurface(p.surface);
             continue;
         }
         void* rows = nullptr;
@@ -350,7 +337,7 @@ void SpriteTextures::EndFrame(long maxIdleFrames) {
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         const long idle = m_frame - it->second.lastUsed;
         if (idle > maxIdleFrames || (idle > SUPERSEDED_FRAMES && drawn[it->first.first])) {
-            Destroy(it->second.texture);
+            DropPending(it->second.texture.get());
             it = m_entries.erase(it);
         } else {
             ++it;

@@ -9,6 +9,7 @@
 // replaced goes within a few frames.
 #include "platform/SpriteAsset.h"
 #include "platform/sdl/PictureCache.h"
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SvgFrame.h"
 
 #include <SDL.h>
@@ -26,13 +27,13 @@ namespace platform::sdl {
 class SpriteTextures {
 public:
     struct Picture {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr; // borrowed: the cache keeps it until it is let go
         SDL_FRect source{}; // the sprite's rectangle inside the texture, in texture pixels
         SDL_FRect dest{};   // where to draw it (the asked rectangle, or whole pixels of it)
         Vector2Int size{};  // the texture's size
     };
 
-    // `diskCache` empty: no disk cache.
+    // `diskCache` empty: no disk cache. The renderer must outlive the cache.
     explicit SpriteTextures(SDL_Renderer* renderer, const std::filesystem::path& diskCache = {});
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
@@ -66,7 +67,7 @@ private:
         bool operator<(const Raster& o) const { return Tied() < o.Tied(); }
     };
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        SdlPtr<SDL_Texture> texture;
         Vector2Int size{};
         long lastUsed = 0;
     };
@@ -77,28 +78,29 @@ private:
     };
     struct Pending {
         std::uint64_t key = 0;
-        SDL_Texture* texture = nullptr;
-        SDL_Surface* surface = nullptr; // kept when the texture cannot be read back
+        SDL_Texture* texture = nullptr; // borrowed from its entry
+        SdlPtr<SDL_Surface> surface;    // kept when the texture cannot be read back
     };
     using Key = std::pair<std::string, Raster>;
 
     Picture Use(const SpriteAsset& sprite, const Raster& raster);
     Entry Load(const SpriteAsset& sprite, const Raster& raster);
     // A new surface, or nullptr with the reason in `why`.
-    SDL_Surface* Render(const SpriteAsset& sprite, const Raster& raster, std::string& why);
-    SDL_Texture* FromDisk(std::uint64_t key, Vector2Int size);
-    SDL_Texture* MakeTexture(SDL_Surface* surface, std::uint64_t key);
+    SdlPtr<SDL_Surface> Render(const SpriteAsset& sprite, const Raster& raster, std::string& why);
+    SdlPtr<SDL_Texture> FromDisk(std::uint64_t key, Vector2Int size);
+    SdlPtr<SDL_Texture> MakeTexture(SdlPtr<SDL_Surface> surface, std::uint64_t key);
     Source& SourceOf(const std::string& file);
     std::uint64_t KeyOf(const Source& source, const Raster& raster) const;
     bool Steady(Source& source, const Raster& raster);
-    void Destroy(SDL_Texture* texture);
+    // Forgets the renderings of a texture about to go that wait for the disk cache.
+    void DropPending(const SDL_Texture* texture);
 
     SDL_Renderer* m_renderer;
     bool m_readable = false; // textures can be locked and read (the software renderer)
     std::unique_ptr<PictureCache> m_disk;
     std::map<Key, Entry> m_entries;
     std::map<std::string, Source> m_sources;
-    std::vector<Pending> m_pending;
+    std::vector<Pending> m_pending; // after the entries: destroyed first, it borrows their textures
     long m_frame = 0;
     std::size_t m_rasterised = 0;
 };

@@ -36,27 +36,18 @@ int LineStep(int pixels) {
 
 } // namespace
 
-TextRenderer::~TextRenderer() {
-    Clear();
-    for (auto& [face, font] : m_fonts)
-        TTF_CloseFont(font);
-}
-
 void TextRenderer::Clear() {
-    for (auto& [key, label] : m_cache)
-        if (label.texture)
-            SDL_DestroyTexture(label.texture);
     m_cache.clear();
 }
 
 TTF_Font* TextRenderer::Open(const FontFace& face) {
-    auto [it, fresh] = m_fonts.try_emplace(face, nullptr);
+    auto [it, fresh] = m_fonts.try_emplace(face);
     if (fresh) {
-        it->second = TTF_OpenFontIndex(face.file.c_str(), 16, face.index);
+        it->second.reset(TTF_OpenFontIndex(face.file.c_str(), 16, face.index));
         if (!it->second)
             Log::Warning("Could not open the font " + face.file + ": " + TTF_GetError());
     }
-    return it->second;
+    return it->second.get();
 }
 
 std::vector<std::string> TextRenderer::Lines(TTF_Font* font, const TextCommand& command,
@@ -106,15 +97,15 @@ TextRenderer::Label TextRenderer::Render(const TextCommand& command, int pixels,
     }
 
     const SDL_Color white{255, 255, 255, 255};
-    std::vector<SDL_Surface*> rendered;
+    std::vector<SdlPtr<SDL_Surface>> rendered;
     int width = 0;
     for (const std::string& line : lines) {
-        SDL_Surface* surface =
-            line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), white);
+        SdlPtr<SDL_Surface> surface(
+            line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), white));
         if (!line.empty() && !surface)
             Log::Warning("Could not render the text \"" + command.text + "\": " + TTF_GetError());
-        rendered.push_back(surface);
         width = std::max(width, surface ? surface->w : 0);
+        rendered.push_back(std::move(surface));
     }
     // A line's picture may stand taller than the font's height (marks above and below).
     const int step = LineStep(pixels);
@@ -125,38 +116,35 @@ TextRenderer::Label TextRenderer::Render(const TextCommand& command, int pixels,
     Label label;
     if (width > 0 && total > 0)
         label = Stack(rendered, command.horizontal, width, total, step);
-    for (SDL_Surface* surface : rendered)
-        SDL_FreeSurface(surface);
     return label;
 }
 
 // The lines drawn one under the other into one texture. The sheet is white and see-through
 // where nothing is drawn, so that blending white letters onto it keeps their edges white.
-TextRenderer::Label TextRenderer::Stack(const std::vector<SDL_Surface*>& lines, TextAlign align,
+TextRenderer::Label TextRenderer::Stack(std::span<const SdlPtr<SDL_Surface>> lines, TextAlign align,
                                         int width, int height, int step) {
-    SDL_Surface* sheet =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    const SdlPtr<SDL_Surface> sheet(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!sheet)
         return {};
-    SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 255, 255, 255, 0));
+    SDL_FillRect(sheet.get(), nullptr, SDL_MapRGBA(sheet->format, 255, 255, 255, 0));
     int y = 0;
-    for (SDL_Surface* line : lines) {
+    for (const SdlPtr<SDL_Surface>& line : lines) {
         if (line) {
-            SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceBlendMode(line.get(), SDL_BLENDMODE_BLEND);
             SDL_Rect to{
                 static_cast<int>(std::lround(Place(align, 0, float(width), float(line->w)))), y,
                 line->w, line->h};
-            SDL_BlitSurface(line, nullptr, sheet, &to);
+            SDL_BlitSurface(line.get(), nullptr, sheet.get(), &to);
         }
         y += step;
     }
     Label label;
-    label.texture = SDL_CreateTextureFromSurface(m_renderer, sheet);
+    label.texture.reset(SDL_CreateTextureFromSurface(m_renderer, sheet.get()));
     label.width = width;
     label.height = height;
-    SDL_FreeSurface(sheet);
     if (label.texture)
-        SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(label.texture.get(), SDL_BLENDMODE_BLEND);
     return label;
 }
 
@@ -200,23 +188,21 @@ void TextRenderer::Draw(const TextCommand& command) {
     Label* label = Find(command);
     if (!label)
         return;
-    SDL_SetTextureColorMod(label->texture, Byte(command.color.r), Byte(command.color.g),
+    SDL_Texture* texture = label->texture.get();
+    SDL_SetTextureColorMod(texture, Byte(command.color.r), Byte(command.color.g),
                            Byte(command.color.b));
-    SDL_SetTextureAlphaMod(label->texture, Byte(command.color.a));
+    SDL_SetTextureAlphaMod(texture, Byte(command.color.a));
     const Rect placed = Placed(command, *label);
     const SDL_FRect to{placed.x, placed.y, placed.width, placed.height};
-    SDL_RenderCopyF(m_renderer, label->texture, nullptr, &to);
+    SDL_RenderCopyF(m_renderer, texture, nullptr, &to);
 }
 
 void TextRenderer::EndFrame(long maxIdleFrames) {
     for (auto it = m_cache.begin(); it != m_cache.end();) {
-        if (m_frame - it->second.lastUsed > maxIdleFrames) {
-            if (it->second.texture)
-                SDL_DestroyTexture(it->second.texture);
+        if (m_frame - it->second.lastUsed > maxIdleFrames)
             it = m_cache.erase(it);
-        } else {
+        else
             ++it;
-        }
     }
     ++m_frame;
 }

@@ -7,12 +7,16 @@
 // fading label does not fill the cache.
 #include "platform/DrawList.h"
 #include "platform/sdl/FontFinder.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SdlLibrary.h"
 #include "platform/sdl/TextScript.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,10 +25,9 @@ namespace platform::sdl {
 
 class TextRenderer {
 public:
-    explicit TextRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
-    ~TextRenderer();
-    TextRenderer(const TextRenderer&) = delete;
-    TextRenderer& operator=(const TextRenderer&) = delete;
+    // The renderer must outlive the text renderer.
+    explicit TextRenderer(SDL_Renderer* renderer)
+        : m_library(SdlLibrary::Acquire()), m_renderer(renderer) {}
 
     // Draws a Text command inside its rectangle (the clip is the caller's).
     void Draw(const TextCommand& command);
@@ -38,7 +41,7 @@ public:
 
 private:
     struct Label {
-        SDL_Texture* texture = nullptr; // nullptr when the text rendered nothing
+        SdlPtr<SDL_Texture> texture; // none when the text rendered nothing
         int width = 0, height = 0;
         long lastUsed = 0;
     };
@@ -51,13 +54,15 @@ private:
     // The lines to draw, broken by the language's rules and ready for the shaper.
     std::vector<std::string> Lines(TTF_Font* font, const TextCommand& command,
                                    const TextScript& script, int wrapWidth) const;
-    Label Stack(const std::vector<SDL_Surface*>& lines, TextAlign align, int width, int height,
+    Label Stack(std::span<const SdlPtr<SDL_Surface>> lines, TextAlign align, int width, int height,
                 int step);
     TTF_Font* Open(const FontFace& face);
 
-    SDL_Renderer* m_renderer;
+    // SDL_ttf stays up while the fonts are open: the share is held first, so it goes last.
+    std::shared_ptr<SdlLibrary> m_library;
+    SDL_Renderer* m_renderer; // borrowed
     FontFinder m_finder;
-    std::map<FontFace, TTF_Font*> m_fonts;
+    std::map<FontFace, SdlPtr<TTF_Font>> m_fonts; // none: the face could not be opened
     std::map<Key, Label> m_cache;
     long m_renders = 0;
     long m_frame = 0;

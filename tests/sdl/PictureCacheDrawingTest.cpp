@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/core/Scene.h"
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/storage/ResourceStore.h"
 
@@ -40,12 +41,11 @@ protected:
 
     // The plain picture at its drawn size, the part the screen shows.
     Texture Plain() const {
-        SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
-        SDL_Surface* whole = IMG_LoadSizedSVG_RW(source, 1440, 810);
-        SDL_RWclose(source);
+        const sdl::SdlPtr<SDL_RWops> source(SDL_RWFromFile(file.c_str(), "rb"));
+        const sdl::SdlPtr<SDL_Surface> whole(IMG_LoadSizedSVG_RW(source.get(), 1440, 810));
         EXPECT_NE(whole, nullptr);
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(whole, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(whole);
+        const sdl::SdlPtr<SDL_Surface> rgba(
+            SDL_ConvertSurfaceFormat(whole.get(), SDL_PIXELFORMAT_RGBA32, 0));
         Texture seen;
         seen.width = 1280;
         seen.height = 720;
@@ -54,7 +54,6 @@ protected:
                               static_cast<std::size_t>(y + 45) * rgba->pitch + 80 * 4;
             seen.rgba.insert(seen.rgba.end(), row, row + 1280 * 4);
         }
-        SDL_FreeSurface(rgba);
         return seen;
     }
 

@@ -56,7 +56,8 @@ TEST(PictureDecoder, OnlyKnownKindsAtSaneSizesAreDecoded) {
     };
     for (const auto& c : cases) {
         std::string why;
-        SDL_Surface* surface = sdl::DecodePicture(c.bytes, c.width, c.height, why);
+        const sdl::SdlPtr<SDL_Surface> surface =
+            sdl::DecodePicture(c.bytes, c.width, c.height, why);
         if (c.decodedWidth > 0) {
             ASSERT_NE(surface, nullptr) << c.what << ": " << why;
             EXPECT_EQ(surface->w, c.decodedWidth) << c.what;
@@ -65,7 +66,6 @@ TEST(PictureDecoder, OnlyKnownKindsAtSaneSizesAreDecoded) {
             EXPECT_FALSE(why.empty()) << c.what;
             EXPECT_NE(why.find(c.why), std::string::npos) << c.what << ": " << why;
         }
-        SDL_FreeSurface(surface);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Rect.h"
 #include "platform/core/Scene.h"
 #include "platform/sdl/FontFinder.h"
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/sdl/TextScript.h"
 #include "platform/ui/Canvas.h"
@@ -116,16 +117,15 @@ TEST_P(ScriptTest, LabelsInEveryScriptFindAFontWithAllTheirGlyphs) {
     sdl::FontFinder finder;
     const sdl::FontFace face = finder.Find(Font{}, script.language, letters);
     ASSERT_FALSE(face.file.empty()) << c.name;
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), 20, face.index);
+    const sdl::SdlPtr<TTF_Font> font(TTF_OpenFontIndex(face.file.c_str(), 20, face.index));
     ASSERT_NE(font, nullptr) << face.file;
     for (char32_t ch : letters) {
         if (ch == U' ')
             continue;
-        EXPECT_TRUE(TTF_GlyphIsProvided32(font, ch))
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font.get(), ch))
             << c.name << ": U+" << std::hex << static_cast<unsigned>(ch) << " missing in "
             << face.file;
     }
-    TTF_CloseFont(font);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTest,
