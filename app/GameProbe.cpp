@@ -203,7 +203,7 @@ std::optional<Vector2> CellScreenPoint(Engine& engine, int row, int column) {
 
 std::optional<Vector2> PressablePoint(Engine& engine, const std::string& name, int index) {
     const Scene& scene = engine.GetScene();
-    const Vector2Int screen = engine.GetVideo().ScreenSize();
+    const Vector2Int screen = engine.GetFacilities().GetVideo().ScreenSize();
     for (Button* button : FindAll<Button>(scene))
         if (button->Owner().Name() == name)
             if (auto point = Pressable::PressPoint(scene, *button, screen); point && --index == 0)
@@ -213,7 +213,7 @@ std::optional<Vector2> PressablePoint(Engine& engine, const std::string& name, i
 
 std::vector<std::string> PressableButtons(Engine& engine) {
     const Scene& scene = engine.GetScene();
-    const Vector2Int screen = engine.GetVideo().ScreenSize();
+    const Vector2Int screen = engine.GetFacilities().GetVideo().ScreenSize();
     std::vector<std::string> names;
     for (Button* button : Pressable::Buttons(scene, screen))
         names.push_back(button->Owner().Name());
@@ -253,7 +253,7 @@ std::string StateJson(Engine& engine) {
     state["popups"] = ShownPopups(scene);
     state["buttons"] = PressableButtons(engine);
     state["settings"] = Settings(scene);
-    state["focus"] = Focus(scene, engine.GetVideo().ScreenSize());
+    state["focus"] = Focus(scene, engine.GetFacilities().GetVideo().ScreenSize());
     const auto* endless = scene.FindFirst<EndlessBoards>();
     state["endless"] = endless && endless->Playing()
                            ? json{{"kind", static_cast<int>(endless->CurrentKind())},

@@ -42,12 +42,12 @@ std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
         sdl.pictureCache = platform::sdl::PictureCacheFolder(options.dataDir);
         backend = std::make_unique<platform::sdl::SdlBackend>(sdl);
     }
-    backend->Install(engine);
+    backend->Install(engine.GetFacilities());
     // No advertising network exists here: house adverts stand in for one (docs/adverts.md).
     if (options.ads == "house")
-        engine.SetAds(std::make_unique<HouseAds>(engine));
+        engine.GetFacilities().SetAds(std::make_unique<HouseAds>(engine));
     else
-        engine.SetAds(std::make_unique<NoAds>());
+        engine.GetFacilities().SetAds(std::make_unique<NoAds>());
     if (options.seed)
         platform::Random::Seed(*options.seed);
     return backend;

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
             script = Script::Parse(in, options.script.string());
         }
 
-        engine.LoadSceneNow(0);
+        engine.GetSceneLoader().LoadNow(0);
         // --seed also names the first endless board asked for, so a board seen can be had again.
         if (options.seed)
             if (auto* endless = engine.GetScene().FindFirst<EndlessBoards>())

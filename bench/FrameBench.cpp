@@ -39,7 +39,7 @@ struct TurnFrames {
         options.screen = SCREEN;
         headless::Install(engine, options);
         GameScene::Register(engine);
-        engine.LoadSceneNow(0);
+        engine.GetSceneLoader().LoadNow(0);
         headless::StepFrames(engine, 2);
         engine.GetScene().FindFirst<GameController>()->StartLevel(0, 0);
         headless::StepSeconds(engine, 1.5f);

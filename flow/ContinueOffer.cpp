@@ -8,7 +8,8 @@ using namespace platform;
 
 std::optional<Vector2Int> ContinueOffer::LastLevel() const {
     // Reading a missing int would create it, so the key's presence is asked first.
-    if (!m_levels || !GetEngine().GetPreferences().HasKey(GameStats::LAST_PACK_PLAYED))
+    if (!m_levels ||
+        !GetEngine().GetFacilities().GetPreferences().HasKey(GameStats::LAST_PACK_PLAYED))
         return std::nullopt;
     const int pack = GameStats::LastPackPlayed();
     const auto& packs = m_levels->Packs();

@@ -45,7 +45,7 @@ void GameController::SetTimeScale(float scale) {
 }
 
 void GameController::RequestAdvert() {
-    AdProvider& ads = GetEngine().GetAds();
+    AdProvider& ads = GetEngine().GetFacilities().GetAds();
     if (ads.IsLoaded())
         ads.Show();
 }

@@ -73,7 +73,8 @@ void Apply(platform::Scene& scene, const Option& option) {
         return;
     SystemLanguage language = option.language;
     if (language == SystemLanguage::Unknown) {
-        language = platform::LanguageFromTag(scene.GetEngine().GetDevice().LanguageTag());
+        language =
+            platform::LanguageFromTag(scene.GetEngine().GetFacilities().GetDevice().LanguageTag());
         if (manager->languageTags.count(language) == 0)
             language = manager->defaultLanguage;
     }

@@ -34,7 +34,9 @@ bool Below(const SceneObject* object, const SceneObject& ancestor) {
 }
 
 Vector2Int ScreenOf(const Engine& engine) {
-    return engine.HasVideo() ? engine.GetVideo().ScreenSize() : Canvas::Fallback().CurrentScreen();
+    const Facilities& facilities = engine.GetFacilities();
+    return facilities.HasVideo() ? facilities.GetVideo().ScreenSize()
+                                 : Canvas::Fallback().CurrentScreen();
 }
 
 Rect ScreenRect(const RectTransform& rect, Vector2Int screen) {

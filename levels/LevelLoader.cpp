@@ -116,7 +116,7 @@ Level LevelLoader::LoadLevel(std::string_view fileText) {
 
 std::vector<Level> LevelLoader::LoadLevels(const std::string& path, int packID) const {
     std::vector<platform::TextAsset> assets =
-        platform::Engine::Current().GetResources().LoadAllText(path);
+        platform::Engine::Current().GetFacilities().GetResources().LoadAllText(path);
 
     struct Entry {
         int number;

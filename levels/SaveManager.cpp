@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 platform::PreferenceStore& Store() {
-    return platform::Engine::Current().GetPreferences();
+    return platform::Engine::Current().GetFacilities().GetPreferences();
 }
 
 // The shift wraps around in 32 bits both ways, so every int survives the round trip.
@@ -181,7 +181,8 @@ std::string SaveManager::FullPath(const std::string& fileName) {
 platform::Texture SaveManager::SpriteToTexture2D(const platform::Sprite& sprite) {
     if (!sprite)
         throw std::invalid_argument("SpriteToTexture2D needs a sprite");
-    const auto decoded = platform::Engine::Current().GetImages().Decode(ReadBytes(sprite->file));
+    const auto decoded =
+        platform::Engine::Current().GetFacilities().GetImages().Decode(ReadBytes(sprite->file));
     if (!decoded)
         throw std::runtime_error("Cannot decode picture file " + sprite->file);
     const platform::Texture& source = *decoded;
@@ -222,7 +223,7 @@ bool SaveManager::SaveTextureToFile(const platform::Texture& texture, const std:
     if (path.has_parent_path())
         fs::create_directories(path.parent_path());
     const std::vector<std::uint8_t> bytes =
-        platform::Engine::Current().GetImages().EncodePNG(texture);
+        platform::Engine::Current().GetFacilities().GetImages().EncodePNG(texture);
     // Written beside and renamed over, so a crash mid-write keeps the previous picture whole.
     fs::path partial = path;
     partial += ".partial";
@@ -249,7 +250,7 @@ std::optional<platform::Texture> SaveManager::LoadTexture2D(const std::string& f
         platform::Log::Error("Couldn't open file " + path);
         return std::nullopt;
     }
-    auto image = platform::Engine::Current().GetImages().Decode(ReadFully(in));
+    auto image = platform::Engine::Current().GetFacilities().GetImages().Decode(ReadFully(in));
     if (!image)
         platform::Log::Error("Couldn't decode file " + path);
     return image;

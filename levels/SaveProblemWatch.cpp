@@ -4,8 +4,8 @@
 #include "platform/storage/PreferenceStore.h"
 
 void SaveProblemWatch::Update() {
-    if (!GetEngine().HasPreferences())
+    if (!GetEngine().GetFacilities().HasPreferences())
         return;
-    if (GetEngine().GetPreferences().TakeNotice())
+    if (GetEngine().GetFacilities().GetPreferences().TakeNotice())
         OnSaveProblem.Invoke();
 }

@@ -82,7 +82,7 @@ void LanguageManager::Awake() {
         languageTags[entry] = LanguagePair::GetTag(entry);
 
     if (useDeviceLanguage)
-        language = platform::LanguageFromTag(GetEngine().GetDevice().LanguageTag());
+        language = platform::LanguageFromTag(GetEngine().GetFacilities().GetDevice().LanguageTag());
 
     if (auto it = languageTags.find(language); it != languageTags.end()) {
         languageTag = it->second;
@@ -114,7 +114,8 @@ void LanguageManager::SetLanguage(SystemLanguage newLanguage) {
 
 void LanguageManager::LoadLanguage(const std::string& lang) {
     fields.clear();
-    std::optional<std::string> text = GetEngine().GetResources().LoadText(fileLocation + lang);
+    std::optional<std::string> text =
+        GetEngine().GetFacilities().GetResources().LoadText(fileLocation + lang);
     if (!text)
         throw Exceptions::LanguageFileMissing(lang);
     LanguageFile::Read(*text, fields);
@@ -123,7 +124,8 @@ void LanguageManager::LoadLanguage(const std::string& lang) {
     const std::string defaultTag = LanguagePair::GetTag(defaultLanguage);
     if (lang == defaultTag)
         m_defaultFields = fields;
-    else if (auto base = GetEngine().GetResources().LoadText(fileLocation + defaultTag))
+    else if (auto base =
+                 GetEngine().GetFacilities().GetResources().LoadText(fileLocation + defaultTag))
         LanguageFile::Read(*base, m_defaultFields);
 }
 

@@ -22,5 +22,5 @@ void TranslatedImage::Start() {
     if (!image)
         throw std::logic_error("A translated image needs an image on its object: " +
                                Owner().Name());
-    image->sprite = GetEngine().GetResources().LoadSprite(file + tag);
+    image->sprite = GetEngine().GetFacilities().GetResources().LoadSprite(file + tag);
 }

@@ -1,19 +1,20 @@
 #pragma once
 // What the frame loop (platform/FrameLoop.h) needs from a backend (SDL or headless): the
-// frame's input and the pace. Pictures go to the engine's video facility.
+// frame's input and the pace. Pictures go to the video facility it installed.
 #include <filesystem>
 #include <string>
 
 namespace platform {
 
-class Engine;
+class Facilities;
 struct Input;
 
 class Backend {
 public:
     virtual ~Backend() = default;
-    // Puts this backend's facilities (video, audio, device, images) on the engine.
-    virtual void Install(Engine& engine) = 0;
+    // Hands this backend's devices (video, audio, device, images) to the engine's facilities,
+    // which own them from then on.
+    virtual void Install(Facilities& facilities) = 0;
     // Adds what the player did since the last call to `input` (the frame loop spends the
     // one-frame part after each frame); false once the player asked to quit.
     virtual bool PollEvents(Input& input) = 0;

@@ -7,7 +7,7 @@
 namespace platform {
 
 Vector2Int Camera::ScreenSize() const {
-    return GetEngine().GetVideo().ScreenSize();
+    return GetEngine().GetFacilities().GetVideo().ScreenSize();
 }
 
 float Camera::UnitsPerPixel() const {

@@ -19,8 +19,11 @@ double Milliseconds(Clock::time_point from, Clock::time_point to) {
 } // namespace
 
 void PresentFrame(Engine& engine) {
-    if (engine.HasVideo())
-        engine.GetVideo().Present(BuildDrawList(engine.GetScene(), engine.GetVideo().ScreenSize()));
+    const Facilities& facilities = engine.GetFacilities();
+    if (!facilities.HasVideo())
+        return;
+    Video& video = facilities.GetVideo();
+    video.Present(BuildDrawList(engine.GetScene(), video.ScreenSize()));
 }
 
 bool FrameLoop::StepOneFrame(float seconds, const InputFeed& feed) {

@@ -3,7 +3,7 @@
 // run frames through it, so input, the engine's step and the picture always come in one order:
 //
 //   the backend's input for the frame, the caller's own input (a script's tap), the engine's
-//   step, the picture on the engine's video (the backend hears it was shown), then the one-frame
+//   step, the picture on the video facility (the backend hears it was shown), then the one-frame
 //   input (presses, releases, keys) is spent.
 //
 // A browser cannot block in a loop: Run hands the frames to DriveFrames (platform/FrameDriver.h),

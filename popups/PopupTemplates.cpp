@@ -20,7 +20,7 @@ using UiKit::Weight;
 namespace {
 
 platform::Sprite LoadArt(const std::string& name) {
-    return platform::Engine::Current().GetResources().LoadSprite("Sprites/" + name);
+    return platform::Engine::Current().GetFacilities().GetResources().LoadSprite("Sprites/" + name);
 }
 
 struct Parts {
@@ -172,7 +172,7 @@ void PopupTemplates::BuildMessageAd(SceneObject& root) {
     popup.adButton.Reset(&ad);
     ad.onClick.Subscribe(popup, [&popup] {
         AudioController::PlaySFX(AudioController::UI_BUTTON);
-        platform::AdProvider& ads = platform::Engine::Current().GetAds();
+        platform::AdProvider& ads = platform::Engine::Current().GetFacilities().GetAds();
         if (ads.IsLoaded())
             ads.Show();
         popup.Hide();

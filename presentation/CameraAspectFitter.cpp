@@ -16,7 +16,7 @@ float CameraAspectFitter::SizeForAspect(float aspect) const {
 }
 
 void CameraAspectFitter::Fit() {
-    const Vector2Int screen = GetEngine().GetVideo().ScreenSize();
+    const Vector2Int screen = GetEngine().GetFacilities().GetVideo().ScreenSize();
     m_fittedScreen = screen;
     if (!camera || screen.x <= 0 || screen.y <= 0)
         return;
@@ -35,6 +35,6 @@ void CameraAspectFitter::Fit() {
 }
 
 void CameraAspectFitter::Update() {
-    if (GetEngine().GetVideo().ScreenSize() != m_fittedScreen)
+    if (GetEngine().GetFacilities().GetVideo().ScreenSize() != m_fittedScreen)
         Fit();
 }

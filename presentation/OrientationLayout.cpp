@@ -16,7 +16,7 @@ void OrientationLayout::Move(platform::RectTransform& rect, platform::Vector2 po
 }
 
 void OrientationLayout::Arrange() {
-    const bool portrait = IsPortrait(GetEngine().GetVideo().ScreenSize());
+    const bool portrait = IsPortrait(GetEngine().GetFacilities().GetVideo().ScreenSize());
     if (m_portrait == portrait)
         return;
     m_portrait = portrait;

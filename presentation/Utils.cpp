@@ -126,7 +126,7 @@ bool Utils::IsPointerOverUIObject() {
 }
 
 float Utils::ScreenScaleMultiplier() {
-    const Vector2Int screen = Engine::Current().GetVideo().ScreenSize();
+    const Vector2Int screen = Engine::Current().GetFacilities().GetVideo().ScreenSize();
     const Vector2 ratio{1600.0f / static_cast<float>(screen.x),
                         900.0f / static_cast<float>(screen.y)};
     return std::sqrt(ratio.x * ratio.x + ratio.y * ratio.y);

@@ -121,7 +121,7 @@ void BuildServices(const Menus& menus, PopupFactory& factory) {
 // when it closes over it. The win is counted before the game controller asks for the win's
 // advert: this listener comes first, the controller subscribes when it first runs.
 void BuildHouseAdverts(Scene& scene, const World& world, const Menus& menus) {
-    auto* house = dynamic_cast<HouseAds*>(&scene.GetEngine().GetAds());
+    auto* house = dynamic_cast<HouseAds*>(&scene.GetEngine().GetFacilities().GetAds());
     if (house == nullptr)
         return;
     world.gameplay->OnGameWon.Subscribe(*world.gameplay, [house] { house->CountWin(); });
@@ -153,7 +153,7 @@ void BuildKeyboardFocus(Scene& scene, const World& world) {
 } // namespace
 
 void Register(Engine& engine) {
-    engine.SetSceneBuilders({Build});
+    engine.GetSceneLoader().SetBuilders({Build});
 }
 
 void Build(Scene& scene) {

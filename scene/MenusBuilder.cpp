@@ -111,7 +111,7 @@ void BuildLevelEntry(const ResourceStore& art, SceneObject& root) {
 class Builder {
 public:
     Builder(Scene& scene, const World& world)
-        : m_scene(scene), m_world(world), m_art(scene.GetEngine().GetResources()) {}
+        : m_scene(scene), m_world(world), m_art(scene.GetEngine().GetFacilities().GetResources()) {}
 
     Menus Build();
 

@@ -156,7 +156,7 @@ void BuildBoard(Scene& scene, const ResourceStore& art, World& world, SceneObjec
 } // namespace
 
 World Build(Scene& scene) {
-    const ResourceStore& art = scene.GetEngine().GetResources();
+    const ResourceStore& art = scene.GetEngine().GetFacilities().GetResources();
     World world;
 
     SceneObject& cameraObject = scene.CreateObject("Main Camera");

@@ -8,7 +8,7 @@ void AdsShow::ShowAd() {
 }
 
 void AdsShow::Request() {
-    platform::AdProvider& ads = platform::Engine::Current().GetAds();
+    platform::AdProvider& ads = platform::Engine::Current().GetFacilities().GetAds();
     if (ads.IsLoaded())
         ads.Show();
 }

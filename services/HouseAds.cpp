@@ -43,8 +43,8 @@ void HouseAds::Show() {
 
     // Full screen and opaque to taps: nothing below hears the pointer while the card shows.
     UiKit::Backdrop(root, "Blocker", nullptr, {0.09f, 0.06f, 0.05f, 0.94f});
-    platform::Image& art =
-        UiKit::Backdrop(root, "Picture", m_engine.GetResources().LoadSprite("Sprites/ad_house"));
+    platform::Image& art = UiKit::Backdrop(
+        root, "Picture", m_engine.GetFacilities().GetResources().LoadSprite("Sprites/ad_house"));
     art.preserveAspect = true;
     art.raycastTarget = false;
 
@@ -65,12 +65,12 @@ void HouseAds::Show() {
                                                            "New desert packs are on their way!"),
                      52, UiKit::WHITE, UiKit::Weight::Regular);
 
-    platform::Button& close =
-        UiKit::PlainButton(root, "AdvertCloseButton", {{1, 1}, {-90, -90}, {120, 120}},
-                           m_engine.GetResources().LoadSprite("Sprites/button_round"));
+    platform::Button& close = UiKit::PlainButton(
+        root, "AdvertCloseButton", {{1, 1}, {-90, -90}, {120, 120}},
+        m_engine.GetFacilities().GetResources().LoadSprite("Sprites/button_round"));
     close.onClick.Subscribe(&advert, &HouseAdvert::Close);
     UiKit::Glyph(close.Owner(), "Glyph", 66,
-                 m_engine.GetResources().LoadSprite("Sprites/icon_close"));
+                 m_engine.GetFacilities().GetResources().LoadSprite("Sprites/icon_close"));
     Localization::MirrorForReadingDirection(root);
 }
 

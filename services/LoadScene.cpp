@@ -3,5 +3,5 @@
 #include "platform/core/Engine.h"
 
 void LoadScene::Load() {
-    GetEngine().LoadScene(0);
+    GetEngine().GetSceneLoader().Load(0);
 }

@@ -63,7 +63,7 @@ bool WebLinks::Open(const std::string& url) {
         platform::Log::Warning("Refused to open \"" + ForLog(url) + "\": not a web address");
         return false;
     }
-    if (!platform::Engine::Current().GetDevice().OpenURL(url)) {
+    if (!platform::Engine::Current().GetFacilities().GetDevice().OpenURL(url)) {
         platform::Log::Warning("Could not open \"" + ForLog(url) + "\"");
         return false;
     }

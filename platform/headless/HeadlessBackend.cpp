@@ -10,13 +10,13 @@
 
 namespace platform::headless {
 
-void HeadlessBackend::Install(Engine& engine) {
-    engine.SetVideo(std::make_unique<HeadlessVideo>(m_options.screen));
-    engine.SetAudio(std::make_unique<HeadlessAudio>());
-    engine.SetDevice(std::make_unique<HeadlessDevice>(m_options.language));
-    engine.SetAds(std::make_unique<ScriptedAds>());
-    engine.SetImages(std::make_unique<PngCodec>());
-    InstallStores(engine, m_options.content, m_options.dataDir);
+void HeadlessBackend::Install(Facilities& facilities) {
+    facilities.SetVideo(std::make_unique<HeadlessVideo>(m_options.screen));
+    facilities.SetAudio(std::make_unique<HeadlessAudio>());
+    facilities.SetDevice(std::make_unique<HeadlessDevice>(m_options.language));
+    facilities.SetAds(std::make_unique<ScriptedAds>());
+    facilities.SetImages(std::make_unique<PngCodec>());
+    InstallStores(facilities, m_options.content, m_options.dataDir);
 }
 
 bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file) {
@@ -26,7 +26,7 @@ bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file) {
 
 void Install(Engine& engine, const Options& options) {
     HeadlessBackend backend(options);
-    backend.Install(engine);
+    backend.Install(engine.GetFacilities());
 }
 
 template <class T, class Base> static T& As(Base& base, const char* what) {
@@ -37,16 +37,16 @@ template <class T, class Base> static T& As(Base& base, const char* what) {
 }
 
 HeadlessVideo& Video(Engine& engine) {
-    return As<HeadlessVideo>(engine.GetVideo(), "video");
+    return As<HeadlessVideo>(engine.GetFacilities().GetVideo(), "video");
 }
 HeadlessAudio& Audio(Engine& engine) {
-    return As<HeadlessAudio>(engine.GetAudio(), "audio");
+    return As<HeadlessAudio>(engine.GetFacilities().GetAudio(), "audio");
 }
 HeadlessDevice& Device(Engine& engine) {
-    return As<HeadlessDevice>(engine.GetDevice(), "device");
+    return As<HeadlessDevice>(engine.GetFacilities().GetDevice(), "device");
 }
 ScriptedAds& Ads(Engine& engine) {
-    return As<ScriptedAds>(engine.GetAds(), "ads");
+    return As<ScriptedAds>(engine.GetFacilities().GetAds(), "ads");
 }
 
 void StepFrames(Engine& engine, int frames) {

@@ -33,7 +33,7 @@ public:
     explicit HeadlessBackend(Options options) : m_options(std::move(options)) {}
     // Every facility: video, audio, device, ads, images, plus resources and preferences when
     // the options name their folders (and the persistent data folder).
-    void Install(Engine& engine) override;
+    void Install(Facilities& facilities) override;
     bool PollEvents(Input&) override { return true; }
     float WaitForNextFrame(int) override { return FRAME_TIME; }
     bool SaveScreenshot(const std::filesystem::path& file) override;

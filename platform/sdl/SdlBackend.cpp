@@ -3,7 +3,7 @@
 #include "platform/DrawList.h"
 #include "platform/Input.h"
 #include "platform/Video.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Facilities.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/DeferredAudio.h"
 #include "platform/sdl/SdlAudio.h"
@@ -45,34 +45,22 @@ std::string KeyName(SDL_Keycode key, Uint16 modifiers) {
 
 SdlBackend::SdlBackend(Options options)
     : m_library(SdlLibrary::Acquire()), m_options(std::move(options)),
-      m_window(std::make_unique<SdlScreen>(m_options)) {}
+      m_window(std::make_unique<SdlScreen>(m_options)), m_screen(m_window.get()) {}
 
 SdlBackend::~SdlBackend() = default;
 
-void SdlBackend::Install(Engine& engine) {
-    if (m_engine)
+void SdlBackend::Install(Facilities& facilities) {
+    if (!m_window)
         throw std::logic_error("The window is already the video of another engine");
-    m_engine = &engine;
-    engine.SetVideo(std::move(m_window));
-    engine.SetAudio(std::make_unique<DeferredAudio>(
-        [content = m_options.content] { return OpenAudio(content); }));
-    engine.SetDevice(std::make_unique<SdlDevice>(m_options.languageOverride));
-    engine.SetImages(std::make_unique<SdlImageCodec>());
-    InstallStores(engine, m_options.content, m_options.dataDir);
+    facilities.SetVideo(std::move(m_window));
+    auto sound = std::make_unique<DeferredAudio>(
+        [content = m_options.content] { return OpenAudio(content); });
+    m_sound = sound.get();
+    facilities.SetAudio(std::move(sound));
+    facilities.SetDevice(std::make_unique<SdlDevice>(m_options.languageOverride));
+    facilities.SetImages(std::make_unique<SdlImageCodec>());
+    InstallStores(facilities, m_options.content, m_options.dataDir);
     m_clock.Restart();
-}
-
-SdlScreen& SdlBackend::Screen() const {
-    if (m_window)
-        return *m_window;
-    auto* screen = dynamic_cast<SdlScreen*>(&m_engine->GetVideo());
-    if (!screen)
-        throw std::logic_error("The engine's video is no longer this backend's window");
-    return *screen;
-}
-
-DeferredAudio* SdlBackend::Sound() const {
-    return m_engine ? dynamic_cast<DeferredAudio*>(&m_engine->GetAudio()) : nullptr;
 }
 
 Vector2 SdlBackend::ToPixels(float x, float y) const {
@@ -83,8 +71,8 @@ void SdlBackend::EnterBackground(bool background) {
     if (background == m_background)
         return;
     m_background = background;
-    if (m_engine)
-        m_engine->GetAudio().PauseAll(background);
+    if (m_sound)
+        m_sound->PauseAll(background);
     if (!background)
         m_clock.Restart(); // the time away is not one long frame
 }
@@ -210,8 +198,8 @@ bool SdlBackend::PollEvents(Input& input) {
 }
 
 void SdlBackend::FrameShown() {
-    if (DeferredAudio* sound = Sound())
-        sound->Open(); // once the first picture is up, nothing waits for the sound device
+    if (m_sound)
+        m_sound->Open(); // once the first picture is up, nothing waits for the sound device
 }
 
 float SdlBackend::WaitForNextFrame(int targetFps) {
@@ -222,8 +210,7 @@ float SdlBackend::WaitForNextFrame(int targetFps) {
 
 bool SdlBackend::SoundChanged() {
     // A fade changes nothing on screen, yet stepping it a few times a second would be heard.
-    const DeferredAudio* sound = Sound();
-    const auto* mixer = sound ? dynamic_cast<const SdlAudio*>(sound->Device()) : nullptr;
+    const auto* mixer = m_sound ? dynamic_cast<const SdlAudio*>(m_sound->Device()) : nullptr;
     const long changes = mixer ? mixer->Changes() : 0;
     const bool changed = changes != m_soundChanges;
     m_soundChanges = changes;
@@ -247,8 +234,7 @@ void SdlBackend::SetFullscreen(bool fullscreen) {
 }
 
 bool SdlBackend::HasSoundDevice() const {
-    const DeferredAudio* sound = Sound();
-    return sound && dynamic_cast<const SdlAudio*>(sound->Device()) != nullptr;
+    return m_sound && dynamic_cast<const SdlAudio*>(m_sound->Device()) != nullptr;
 }
 
 std::filesystem::path DefaultDataFolder() {

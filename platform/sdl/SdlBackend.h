@@ -2,7 +2,8 @@
 // The real platform: a window drawn with SDL's renderer, sound on SDL2_mixer, the system's
 // locale and browser, pictures through SDL_image, plus the resource and preference stores.
 // A missing sound device falls back to the silent headless mixer with a warning. Usage:
-//     SdlBackend backend(options); backend.Install(engine); FrameLoop(engine, backend).Run();
+//     SdlBackend backend(options); backend.Install(engine.GetFacilities());
+//     FrameLoop(engine, backend).Run();
 #include "platform/AudioDevice.h"
 #include "platform/Backend.h"
 #include "platform/sdl/FrameClock.h"
@@ -27,8 +28,9 @@ public:
     ~SdlBackend() override;
 
     // Video, audio, device, images, and the stores the options name. Ads stay the app's. The
-    // engine owns them from then on and must outlive this backend's use; one engine only.
-    void Install(Engine& engine) override;
+    // facilities own them from then on, once only; they must outlive this backend's use and
+    // keep its window and sound, which it still drives (through the pointers it kept).
+    void Install(Facilities& facilities) override;
     // Window close (or the system ending the app) answers false from then on. F11 toggles
     // full screen. While the app is in the background this waits, with sound paused, until
     // it comes back.
@@ -44,8 +46,8 @@ public:
     // False before the first frame (the device opens after it), and when there was no sound
     // device and the silent stand-in plays instead.
     bool HasSoundDevice() const;
-    // The window: this backend's until Install, the engine's video from then on.
-    SdlScreen& Screen() const;
+    // The window: this backend's until Install, the facilities' video from then on.
+    SdlScreen& Screen() const { return *m_screen; }
 
 private:
     void Handle(const SDL_Event& event, Input& input);
@@ -53,12 +55,12 @@ private:
     void EnterBackground(bool background);
     Vector2 ToPixels(float x, float y) const;
     bool SoundChanged();
-    DeferredAudio* Sound() const; // the engine's audio; nullptr before Install
 
     std::shared_ptr<SdlLibrary> m_library;
     Options m_options;
-    std::unique_ptr<SdlScreen> m_window; // until Install hands it to the engine
-    Engine* m_engine = nullptr;          // the engine that owns this backend's devices
+    std::unique_ptr<SdlScreen> m_window; // until Install hands it to the facilities
+    SdlScreen* m_screen;                 // the window, whoever owns it
+    DeferredAudio* m_sound = nullptr;    // the facilities' audio, from Install on
     FrameClock m_clock;
     std::unique_ptr<SDL_Event> m_deferredRelease; // a release that came in its press's frame
     long m_soundChanges = 0;

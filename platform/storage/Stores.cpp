@@ -1,20 +1,21 @@
 #include "platform/storage/Stores.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/Facilities.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/ResourceStore.h"
 
 namespace platform {
 
-void InstallStores(Engine& engine, const std::filesystem::path& content,
+void InstallStores(Facilities& facilities, const std::filesystem::path& content,
                    const std::filesystem::path& dataDir) {
     if (!content.empty())
-        engine.SetResources(std::make_unique<ResourceStore>(content));
+        facilities.SetResources(std::make_unique<ResourceStore>(content));
     if (!dataDir.empty()) {
         std::filesystem::create_directories(dataDir);
         DataFolder::Set(dataDir);
-        engine.SetPreferences(std::make_unique<PreferenceStore>(dataDir / "preferences.sqlite3"));
+        facilities.SetPreferences(
+            std::make_unique<PreferenceStore>(dataDir / "preferences.sqlite3"));
     }
 }
 

@@ -5,10 +5,10 @@
 
 namespace platform {
 
-class Engine;
+class Facilities;
 
 // An empty `content` installs no resource store, an empty `dataDir` no preference store.
-void InstallStores(Engine& engine, const std::filesystem::path& content,
+void InstallStores(Facilities& facilities, const std::filesystem::path& content,
                    const std::filesystem::path& dataDir);
 
 } // namespace platform

@@ -141,7 +141,7 @@ std::string CurrentCulture() {
     if (!Engine::HasCurrent())
         return {};
     try {
-        return Engine::Current().GetDevice().LanguageTag();
+        return Engine::Current().GetFacilities().GetDevice().LanguageTag();
     } catch (const std::exception&) {
         // No device facility installed (a bare engine in a tool): root rules.
         return {};

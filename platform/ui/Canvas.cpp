@@ -13,8 +13,8 @@ const Canvas& Canvas::Fallback() {
 }
 
 Vector2Int Canvas::CurrentScreen() const {
-    if (Engine::HasCurrent() && Engine::Current().HasVideo())
-        return Engine::Current().GetVideo().ScreenSize();
+    if (Engine::HasCurrent() && Engine::Current().GetFacilities().HasVideo())
+        return Engine::Current().GetFacilities().GetVideo().ScreenSize();
     return {static_cast<int>(referenceResolution.x), static_cast<int>(referenceResolution.y)};
 }
 

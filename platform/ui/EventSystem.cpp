@@ -37,8 +37,9 @@ template <class T> T* FindUpwards(SceneObject* object) {
 }
 
 Vector2Int ScreenOf(const Engine& engine) {
-    if (engine.HasVideo())
-        return engine.GetVideo().ScreenSize();
+    const Facilities& facilities = engine.GetFacilities();
+    if (facilities.HasVideo())
+        return facilities.GetVideo().ScreenSize();
     static const Canvas fallback;
     return fallback.CurrentScreen();
 }

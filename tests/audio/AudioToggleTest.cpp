@@ -25,7 +25,9 @@ public:
         headless::StepFrames(engine, 1); // the toggle applies the stored choice when it first runs
         return toggle;
     }
-    bool Stored() const { return engine.GetPreferences().HasKey(AudioToggle::m_saveKey); }
+    bool Stored() const {
+        return engine.GetFacilities().GetPreferences().HasKey(AudioToggle::m_saveKey);
+    }
 
     static Sprite Named(const std::string& path) {
         auto asset = std::make_shared<SpriteAsset>();

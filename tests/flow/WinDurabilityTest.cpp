@@ -20,10 +20,10 @@ protected:
     bool WinKilledAt(int killAt) {
         const pid_t child = fork();
         if (child == 0) {
-            engine.SetPreferences(std::make_unique<PreferenceStore>(StoreFile()));
+            engine.GetFacilities().SetPreferences(std::make_unique<PreferenceStore>(StoreFile()));
             game->StartLevel(0, 0);
             int writes = 0;
-            engine.GetPreferences().SetWriteHook([&] {
+            engine.GetFacilities().GetPreferences().SetWriteHook([&] {
                 if (++writes == killAt)
                     kill(getpid(), SIGKILL);
             });
@@ -43,18 +43,18 @@ protected:
         bool operator==(const Saved&) const = default;
     };
     Saved Read() {
-        engine.SetPreferences(std::make_unique<PreferenceStore>(StoreFile()));
+        engine.GetFacilities().SetPreferences(std::make_unique<PreferenceStore>(StoreFile()));
         const Level& level = LevelAt(0, 0);
         Saved saved{level.MaxScore(), level.MaxStars(), GameStats::GetTotalScore(0),
                     GameStats::TotalScore(), !LevelAt(0, 1).Locked()};
-        engine.SetPreferences(nullptr);
+        engine.GetFacilities().SetPreferences(nullptr);
         return saved;
     }
 };
 
 TEST_F(WinDurabilityTest, AKillAtAnyWriteOfAWinLeavesAllOrNone) {
     // No connection crosses a fork: the children open the file themselves.
-    engine.SetPreferences(nullptr);
+    engine.GetFacilities().SetPreferences(nullptr);
     const fs::path before = data / "before.sqlite3";
     fs::copy_file(StoreFile(), before);
     const Saved none = Read();
@@ -73,7 +73,7 @@ TEST_F(WinDurabilityTest, AKillAtAnyWriteOfAWinLeavesAllOrNone) {
     const int score = levelController->Packs()[0].levels[0].moves * 2 * 20;
     EXPECT_EQ(all, (Saved{score, all.stars, score, score, true}));
     EXPECT_GT(all.stars, 0);
-    engine.SetPreferences(std::make_unique<PreferenceStore>(StoreFile()));
+    engine.GetFacilities().SetPreferences(std::make_unique<PreferenceStore>(StoreFile()));
 }
 
 } // namespace

@@ -26,10 +26,11 @@ class GoldenStoreTest : public EngineFixture {
 protected:
     GoldenStoreTest() {
         // Reads create missing keys, so the game works on a copy and the fixture stays as made.
-        engine.SetPreferences(nullptr);
+        engine.GetFacilities().SetPreferences(nullptr);
         fs::copy_file(fs::path(SAGUARO_TEST_FIXTURES) / "golden-store/preferences.sqlite3",
                       data / "golden.sqlite3");
-        engine.SetPreferences(std::make_unique<platform::PreferenceStore>(data / "golden.sqlite3"));
+        engine.GetFacilities().SetPreferences(
+            std::make_unique<platform::PreferenceStore>(data / "golden.sqlite3"));
     }
 };
 
@@ -56,14 +57,15 @@ TEST_F(GoldenStoreTest, TheGameReadsBackTheProgressItWrote) {
 // The other direction: what today's SaveManager writes for each kind lies in the file as these
 // exact rows (the shift of ints wraps; floats are shifted in single precision).
 TEST_F(GoldenStoreTest, TodaysWritesGiveTheseRawRows) {
-    engine.SetPreferences(nullptr);
-    engine.SetPreferences(std::make_unique<platform::PreferenceStore>(data / "fresh.sqlite3"));
+    engine.GetFacilities().SetPreferences(nullptr);
+    engine.GetFacilities().SetPreferences(
+        std::make_unique<platform::PreferenceStore>(data / "fresh.sqlite3"));
     At(0, 0).SaveMaxScore(120);
     SaveManager::SaveInt("wrap", std::numeric_limits<int>::min());
     SaveManager::SaveFloat("float", 1.5f);
     SaveManager::LoadFloat("missing float");
     SaveManager::SaveString("text", "as is");
-    engine.SetPreferences(nullptr);
+    engine.GetFacilities().SetPreferences(nullptr);
     EXPECT_EQ(store_rows::Read(data / "fresh.sqlite3"),
               (std::vector<std::string>{"K@@Z<XXxAACVV.AA00ZaZAASCRA|0|-733993", "float|1|13.125",
                                         "missing float|1|11.625", "text|2|'as is'",

@@ -212,17 +212,17 @@ TEST_F(SaveManagerTest, ReadFullyCollectsEveryChunk) {
 // its 0, and that write failing must not stop the read.
 TEST_F(SaveManagerTest, AReadOnlyStoreStillReadsMissingNumbersAsZero) {
     SaveManager::SaveInt("best", 120);
-    engine.SetPreferences(nullptr);
+    engine.GetFacilities().SetPreferences(nullptr);
     faulty_disk::Installed disk;
     faulty_disk::readOnly = true;
-    engine.SetPreferences(
+    engine.GetFacilities().SetPreferences(
         std::make_unique<platform::PreferenceStore>(data / "preferences.sqlite3"));
     EXPECT_EQ(SaveManager::LoadInt("best"), 120);
     EXPECT_EQ(SaveManager::LoadInt("never written"), 0);
     EXPECT_EQ(SaveManager::LoadFloat("never written either"), 0.f);
     SaveManager::ModifyInt("best", 5);
     EXPECT_EQ(SaveManager::LoadInt("best"), 125); // for this run
-    engine.SetPreferences(nullptr);
+    engine.GetFacilities().SetPreferences(nullptr);
 }
 
 } // namespace

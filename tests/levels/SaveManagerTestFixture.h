@@ -75,10 +75,10 @@ protected:
     EngineFixture() : root(MakeTempDir()), content(root / "content"), data(root / "data") {
         fs::create_directories(content);
         fs::create_directories(data);
-        engine.SetPreferences(
+        engine.GetFacilities().SetPreferences(
             std::make_unique<platform::PreferenceStore>(data / "preferences.sqlite3"));
-        engine.SetResources(std::make_unique<platform::ResourceStore>(content));
-        engine.SetImages(std::make_unique<FakeCodec>());
+        engine.GetFacilities().SetResources(std::make_unique<platform::ResourceStore>(content));
+        engine.GetFacilities().SetImages(std::make_unique<FakeCodec>());
         platform::DataFolder::Set(data);
     }
     ~EngineFixture() override {
@@ -87,7 +87,7 @@ protected:
         fs::remove_all(root, ignored);
     }
 
-    platform::PreferenceStore& Store() { return engine.GetPreferences(); }
+    platform::PreferenceStore& Store() { return engine.GetFacilities().GetPreferences(); }
 
     fs::path root, content, data;
     platform::Engine engine;

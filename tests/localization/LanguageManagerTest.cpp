@@ -189,7 +189,7 @@ class SingleManager : public LocalizationFixture {
 protected:
     SingleManager() {
         WriteText("Languages/values", "hello=first\n");
-        engine.SetSceneBuilders({[](platform::Scene& s) {
+        engine.GetSceneLoader().SetBuilders({[](platform::Scene& s) {
             s.CreateObject("Language Manager").AddComponent<LanguageManager>();
             s.CreateObject("Level");
         }});
@@ -203,12 +203,12 @@ protected:
 };
 
 TEST_F(SingleManager, FirstManagerSurvivesReloadsAndLaterOnesDestroyThemselves) {
-    engine.LoadSceneNow(0);
+    engine.GetSceneLoader().LoadNow(0);
     LanguageManager* first = LanguageManager::Instance();
     ASSERT_NE(first, nullptr);
 
     WriteText("Languages/values", "hello=second\n");
-    engine.LoadSceneNow(0);
+    engine.GetSceneLoader().LoadNow(0);
     platform::headless::StepFrames(engine, 1);
     EXPECT_EQ(LanguageManager::Instance(), first);
     EXPECT_EQ(Managers(), 1);
@@ -217,7 +217,7 @@ TEST_F(SingleManager, FirstManagerSurvivesReloadsAndLaterOnesDestroyThemselves) 
 }
 
 TEST_F(SingleManager, SecondManagerInOneSceneGoesAway) {
-    engine.LoadSceneNow(0);
+    engine.GetSceneLoader().LoadNow(0);
     LanguageManager* first = LanguageManager::Instance();
     LanguageManager& second = MakeManager();
     EXPECT_TRUE(second.Owner().DestroyPending());

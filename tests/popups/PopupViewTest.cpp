@@ -33,7 +33,7 @@ TEST_F(PopupViewTest, AClonedPopupStaysHiddenUntilShown) {
 TEST_F(PopupViewTest, SetShowsOnlyWhatTheDescriptionGives) {
     auto& popup =
         dynamic_cast<PopupMessagePositiveAction&>(*factory->InstantiatePopup(Type::MessageIcon));
-    auto icon = engine.GetResources().LoadSprite("Sprites/star_full");
+    auto icon = engine.GetFacilities().GetResources().LoadSprite("Sprites/star_full");
     Info full(Type::MessageIcon, "Locked", "Finish the earlier packs.");
     full.icon = icon;
     popup.Set(full);

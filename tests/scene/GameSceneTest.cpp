@@ -86,9 +86,10 @@ TEST_F(GameSceneTest, ASaveThatFailsIsToldOnceInAPopup) {
         return titles;
     };
     // The store opens its file again on the faulty disk, as the game did at start.
-    engine.SetPreferences(nullptr);
+    engine.GetFacilities().SetPreferences(nullptr);
     faulty_disk::Installed disk;
-    engine.SetPreferences(std::make_unique<PreferenceStore>(data / "preferences.sqlite3"));
+    engine.GetFacilities().SetPreferences(
+        std::make_unique<PreferenceStore>(data / "preferences.sqlite3"));
     faulty_disk::full = true;
     SaveManager::SaveInt("a", 1);
     headless::StepFrames(engine, 2);
@@ -96,7 +97,7 @@ TEST_F(GameSceneTest, ASaveThatFailsIsToldOnceInAPopup) {
     SaveManager::SaveInt("b", 2);
     headless::StepFrames(engine, 2);
     EXPECT_EQ(titlesShown().size(), 1u);
-    engine.SetPreferences(nullptr); // closed while the faulty disk is still there
+    engine.GetFacilities().SetPreferences(nullptr); // closed while the faulty disk is still there
 }
 
 // A picture missing from the content costs only itself: the scene builds with a placeholder in
@@ -113,7 +114,7 @@ TEST(GameSceneContent, AMissingPictureGetsAPlaceholderAndTheGameStarts) {
     options.dataDir = content.parent_path() / "data";
     headless::Install(engine, options);
     GameScene::Register(engine);
-    engine.LoadSceneNow(0);
+    engine.GetSceneLoader().LoadNow(0);
     headless::StepFrames(engine, 2);
     auto* navigation = engine.GetScene().FindFirst<MenuController>();
     ASSERT_NE(navigation, nullptr);

@@ -17,8 +17,8 @@ protected:
     HouseAdvertFlowTest() {
         auto owned = std::make_unique<HouseAds>(engine);
         house = owned.get();
-        engine.SetAds(std::move(owned));
-        engine.LoadSceneNow(0);
+        engine.GetFacilities().SetAds(std::move(owned));
+        engine.GetSceneLoader().LoadNow(0);
         headless::StepFrames(engine, 2);
     }
 

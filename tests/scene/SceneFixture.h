@@ -49,7 +49,7 @@ protected:
         options.dataDir = data;
         headless::Install(engine, options);
         GameScene::Register(engine);
-        engine.LoadSceneNow(0);
+        engine.GetSceneLoader().LoadNow(0);
         headless::StepFrames(engine, 2);
     }
     ~SceneFixture() override {

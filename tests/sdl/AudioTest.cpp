@@ -17,7 +17,7 @@ namespace {
 class AudioTest : public SdlFixture {
 protected:
     AudioTest() { Frame(); } // the sound device opens after the first frame
-    AudioDevice& audio() { return engine.GetAudio(); }
+    AudioDevice& audio() { return engine.GetFacilities().GetAudio(); }
 
     // Waits (at most two seconds) until the voice has stopped by itself.
     bool EndsWithin2s(int voice) {

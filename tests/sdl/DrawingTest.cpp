@@ -25,7 +25,9 @@ protected:
         camera.background = {0, 0, 1, 1};
     }
 
-    Sprite Load(const std::string& path) { return engine.GetResources().LoadSprite(path); }
+    Sprite Load(const std::string& path) {
+        return engine.GetFacilities().GetResources().LoadSprite(path);
+    }
 
     // icon_play: a white triangle pointing right, its middle filled, its corners clear.
     SpriteRenderer& Play(const std::string& name, Vector2 at, Color color, float rotation = 0) {

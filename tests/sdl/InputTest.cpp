@@ -197,8 +197,8 @@ Uint32 ComeBack(Uint32, void* param) {
 TEST_F(InputTest, TheBackgroundPausesTheLoopAndTheSound) {
     Frame(); // the sound device opens after the first frame
     ASSERT_TRUE(backend->HasSoundDevice());
-    ForegroundLater state{engine.GetAudio().OpenVoice()};
-    engine.GetAudio().Play(state.voice, "Audio/music", true, 1);
+    ForegroundLater state{engine.GetFacilities().GetAudio().OpenVoice()};
+    engine.GetFacilities().GetAudio().Play(state.voice, "Audio/music", true, 1);
     Simple(SDL_APP_DIDENTERBACKGROUND);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
     const auto start = std::chrono::steady_clock::now();
@@ -208,7 +208,7 @@ TEST_F(InputTest, TheBackgroundPausesTheLoopAndTheSound) {
     EXPECT_GE(waited, std::chrono::milliseconds(140)) << "the loop ran on in the background";
     EXPECT_TRUE(state.pausedMeanwhile);
     EXPECT_FALSE(Mix_Paused(state.voice));
-    EXPECT_TRUE(engine.GetAudio().IsPlaying(state.voice));
+    EXPECT_TRUE(engine.GetFacilities().GetAudio().IsPlaying(state.voice));
     SDL_QuitSubSystem(SDL_INIT_TIMER);
 }
 
@@ -219,14 +219,14 @@ TEST_F(InputTest, TheDeviceLanguageComesFromTheSystemUnlessOverridden) {
     };
     for (const Case& c : {Case{"de_DE", "de-DE"}, Case{"ja", "ja"}, Case{"pt_BR,en", "pt-BR"}}) {
         SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, c.system);
-        EXPECT_EQ(engine.GetDevice().LanguageTag(), c.tag) << c.system;
+        EXPECT_EQ(engine.GetFacilities().GetDevice().LanguageTag(), c.tag) << c.system;
     }
     sdl::Options options;
     options.languageOverride = "ar";
     sdl::SdlBackend other(options);
     Engine second;
-    other.Install(second);
-    EXPECT_EQ(second.GetDevice().LanguageTag(), "ar");
+    other.Install(second.GetFacilities());
+    EXPECT_EQ(second.GetFacilities().GetDevice().LanguageTag(), "ar");
     SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, nullptr);
 }
 

@@ -24,7 +24,7 @@ protected:
         Camera& camera = scene().CreateObject("Camera").AddComponent<Camera>();
         camera.orthographicSize = 5;
         auto& sr = scene().CreateObject("Background").AddComponent<SpriteRenderer>();
-        sr.SetSprite(engine.GetResources().LoadSprite("Sprites/background"));
+        sr.SetSprite(engine.GetFacilities().GetResources().LoadSprite("Sprites/background"));
         sr.SetSize({20, 11.25f});
         file = sr.GetSprite()->file;
     }

@@ -60,7 +60,7 @@ protected:
     void Reopen() {
         backend.reset();
         backend = std::make_unique<sdl::SdlBackend>(options);
-        backend->Install(engine);
+        backend->Install(engine.GetFacilities());
     }
     ~SdlFixture() override {
         backend.reset();
@@ -78,7 +78,7 @@ protected:
         EXPECT_TRUE(backend->SaveScreenshot(file));
         std::ifstream in(file, std::ios::binary);
         const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-        auto image = engine.GetImages().Decode(bytes);
+        auto image = engine.GetFacilities().GetImages().Decode(bytes);
         EXPECT_TRUE(image.has_value()) << "the screenshot is not a readable PNG";
         return image.value_or(Texture{});
     }

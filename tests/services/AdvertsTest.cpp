@@ -41,11 +41,11 @@ TEST(LoadSceneTest, ReloadsTheFirstSceneAtTheEndOfTheFrame) {
     Engine engine;
     headless::Install(engine);
     int builds = 0;
-    engine.SetSceneBuilders({[&](Scene& scene) {
+    engine.GetSceneLoader().SetBuilders({[&](Scene& scene) {
         ++builds;
         scene.CreateObject("Restart").AddComponent<LoadScene>();
     }});
-    engine.LoadSceneNow(0);
+    engine.GetSceneLoader().LoadNow(0);
     engine.GetScene().FindFirst<LoadScene>()->Load();
     EXPECT_EQ(builds, 1);
     headless::StepFrames(engine, 1);
@@ -61,7 +61,7 @@ protected:
         headless::Install(engine, options);
         auto owned = std::make_unique<HouseAds>(engine);
         ads = owned.get();
-        engine.SetAds(std::move(owned));
+        engine.GetFacilities().SetAds(std::move(owned));
         Scene& scene = engine.GetScene();
         scene.CreateObject("EventSystem").AddComponent<EventSystem>();
         SceneObject& canvas = scene.CreateObject("Game");

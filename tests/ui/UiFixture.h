@@ -28,7 +28,7 @@ protected:
     }
 
     Scene& scene() { return engine.GetScene(); }
-    Vector2Int screen() { return engine.GetVideo().ScreenSize(); }
+    Vector2Int screen() { return engine.GetFacilities().GetVideo().ScreenSize(); }
 
     RectTransform& Widget(const std::string& name, SceneObject* parent, Vector2 size,
                           Vector2 position = {0, 0}) {
