@@ -8,6 +8,7 @@
 #include "platform/sdl/DeferredAudio.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlImageCodec.h"
 #include "platform/sdl/SdlScreen.h"
 #include "platform/storage/Stores.h"
@@ -238,11 +239,8 @@ bool SdlBackend::HasSoundDevice() const {
 }
 
 std::filesystem::path DefaultDataFolder() {
-    if (char* path = SDL_GetPrefPath("saguaro", "saguaro")) {
-        std::filesystem::path folder(path);
-        SDL_free(path);
-        return folder;
-    }
+    if (const SdlMemory<char[]> path{SDL_GetPrefPath("saguaro", "saguaro")})
+        return std::filesystem::path(path.get());
     std::filesystem::path fallback = std::filesystem::current_path() / "saguaro-data";
     Log::Warning(std::string("The system gives no data folder (") + SDL_GetError() + "): using " +
                  fallback.string());

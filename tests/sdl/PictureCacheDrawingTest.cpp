@@ -105,5 +105,18 @@ TEST_F(CoverPictureTest, TheNextRunReadsItFromTheDiskCacheAndADamagedFileIsRende
     EXPECT_EQ(fs::file_size(cached), bytes) << "the damaged file is not replaced";
 }
 
+TEST_F(CoverPictureTest, ALostContextForgetsTheUnwrittenRenderingAndDrawsItAgain) {
+    options.pictureCache = folder / "cache";
+    Reopen();
+    Frame();
+    const Texture first = Shot();
+    backend->Screen().ContextLost(); // while its rendering still waits to be written
+    Frame();
+    EXPECT_EQ(Sprites().Rasterised(), 2u);
+    EXPECT_EQ(Difference(Shot(), first), 0);
+    Frame();
+    EXPECT_EQ(CacheFiles().size(), 1u);
+}
+
 } // namespace
 } // namespace sdltest
