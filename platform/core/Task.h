@@ -2,11 +2,18 @@
 // Frame tasks: C++20 coroutines owned by a component. Write them as member functions
 // returning Task (never as capturing lambdas, whose captures die before the task does):
 //
-//     Task Fade() {
-//         while (m_timer < 1) {
-//             m_timer += GetEngine().GetTime().DeltaTime();
-//             co_await NextFrame{};
+//     Task Blink() {
+//         for (int i = 0; i < 6; ++i) {
+//             m_light->SetEnabled(i % 2 == 0);
+//             co_await WaitSeconds{0.25f};
 //         }
+//     }
+//
+// Something that changes over a time is a Tween (platform/core/Tween.h), not a timer loop:
+//
+//     Task FadeOut() {
+//         co_await Tween(0.5f, Tween::Scaled,
+//                        [this](float t) { m_renderer->SetColor(m_color.WithAlpha(1 - t)); });
 //     }
 //
 // Component::StartTask runs the first step inside the call. Later steps run once per frame,
@@ -17,6 +24,8 @@
 
 namespace platform {
 
+class Tween;
+
 // The owning handle of one coroutine frame: the frame lives exactly as long as its Task.
 class Task {
 public:
@@ -26,6 +35,8 @@ public:
         Wait wait = Wait::None;
         double until = 0;
         long suspendedFrame = 0;
+        // The tween the task awaits: the scheduler steps it each frame instead of resuming.
+        Tween* tween = nullptr;
         std::exception_ptr error;
 
         Task get_return_object() {

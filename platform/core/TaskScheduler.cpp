@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/core/Tween.h"
 
 #include <algorithm>
 
@@ -25,7 +26,8 @@ void TaskScheduler::End(Entry& entry) {
 void TaskScheduler::Resume(Entry& entry) {
     entry.running = true;
     entry.task.Promise().wait = Task::Wait::None;
-    entry.task.Resume();
+    if (StepTween(entry.task.Promise()))
+        entry.task.Resume();
     entry.running = false;
     if (auto error = std::exchange(entry.task.Promise().error, nullptr)) {
         End(entry);
@@ -33,6 +35,23 @@ void TaskScheduler::Resume(Entry& entry) {
     } else if (entry.task.Done() || entry.stopped) {
         End(entry);
     }
+}
+
+bool TaskScheduler::StepTween(Task::promise_type& promise) {
+    Tween* tween = std::exchange(promise.tween, nullptr);
+    if (tween == nullptr)
+        return true;
+    try {
+        if (tween->Advance())
+            return true;
+    } catch (...) {
+        promise.error = std::current_exception();
+        return false;
+    }
+    promise.tween = tween;
+    promise.wait = Task::Wait::NextFrame;
+    promise.suspendedFrame = m_time.FrameCount();
+    return false;
 }
 
 bool TaskScheduler::IsReady(const Entry& entry) const {

@@ -45,6 +45,8 @@ private:
     };
     void Resume(Entry& entry);
     void End(Entry& entry);
+    // A task awaiting a tween steps the tween; answers whether the task itself resumes.
+    bool StepTween(Task::promise_type& promise);
     bool IsReady(const Entry& entry) const;
 
     const Time& m_time;
