@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -27,6 +28,32 @@ void SkipAutolaunchedSessionBus() {
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
+// SDL's X11 video opens an X input method, and Xlib's own reads and parses the locale's whole
+// compose table (thousands of dead-key and Compose-key sequences, some 6 ms) unless a cache of
+// it can be used, which Xlib never does for root. The game takes keys, never typed text, so
+// the table is empty while SDL starts; the variable is put back for anything started later
+// (a browser opened by a link).
+class NoComposeTable {
+public:
+    NoComposeTable() {
+        if (const char* value = std::getenv(VARIABLE))
+            m_previous = value;
+        setenv(VARIABLE, "/dev/null", 1);
+    }
+    ~NoComposeTable() {
+        if (m_previous)
+            setenv(VARIABLE, m_previous->c_str(), 1);
+        else
+            unsetenv(VARIABLE);
+    }
+    NoComposeTable(const NoComposeTable&) = delete;
+    NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+private:
+    static constexpr const char* VARIABLE = "XCOMPOSEFILE";
+    std::optional<std::string> m_previous;
+};
+
 } // namespace
 
 std::shared_ptr<SdlLibrary> SdlLibrary::Acquire() {
@@ -43,8 +70,11 @@ SdlLibrary::SdlLibrary() {
     // Phones: the system back key must reach us as a key instead of closing the app.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+    {
+        const NoComposeTable noCompose;
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+    }
     const int formats = IMG_INIT_PNG | IMG_INIT_JPG;
     if ((IMG_Init(formats) & formats) != formats) {
         const std::string reason = IMG_GetError();
