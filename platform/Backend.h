@@ -19,8 +19,10 @@ public:
     // one-frame part after each frame); false once the player asked to quit.
     virtual bool PollEvents(Input& input) = 0;
     // Waits out the rest of the frame at `targetFps` without busy-waiting; returns the
-    // seconds since the previous call (the next frame's time).
-    virtual float WaitForNextFrame(int targetFps) = 0;
+    // seconds since the previous call (the next frame's time). `tasksDueIn` is when the frame
+    // tasks next need a frame, in seconds from when the previous call returned (0: the next
+    // frame; infinity: none waits on time): a still screen may sleep until an event or then.
+    virtual float WaitForNextFrame(int targetFps, double tasksDueIn) = 0;
     // The frame loop has just shown a picture.
     virtual void FrameShown() {}
     // PNG of the last presented frame; false (with an error logged) where there is none.

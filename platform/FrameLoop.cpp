@@ -6,8 +6,10 @@
 #include "platform/Input.h"
 #include "platform/Video.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TaskScheduler.h"
 
 #include <chrono>
+#include <limits>
 
 namespace platform {
 
@@ -52,7 +54,16 @@ void FrameLoop::Run(const std::function<void()>& firstFrameShown) {
         return true;
     };
     const auto wait = [this] {
-        return m_backend.WaitForNextFrame(m_engine.GetTime().TargetFrameRate());
+        Time& time = m_engine.GetTime();
+        const double due =
+            m_engine.GetTasks().SecondsUntilDue().value_or(std::numeric_limits<double>::infinity());
+        const float seconds = m_backend.WaitForNextFrame(time.TargetFrameRate(), due);
+        // With no task counting frames, a wait longer than a frame (the backend slept on a
+        // still screen) counts whole on the clocks, so timed waits keep pace with the wall
+        // clock; the frame's own time stays capped, as after any long frame.
+        if (due > 0 && seconds > Time::MAX_FRAME_TIME)
+            time.Rest(seconds - Time::MAX_FRAME_TIME);
+        return seconds;
     };
     DriveFrames(frame, wait, 1.0f / 60.0f); // the first frame has no previous one to measure
 }

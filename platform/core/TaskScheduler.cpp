@@ -70,6 +70,34 @@ bool TaskScheduler::IsReady(const Entry& entry) const {
     return true;
 }
 
+std::optional<double> TaskScheduler::SecondsUntilDue(const Entry& entry) const {
+    const auto& p = entry.task.Promise();
+    switch (p.wait) {
+    case Task::Wait::ScaledUntil:
+        if (m_time.TimeScale() <= 0)
+            return std::nullopt;
+        return std::max(0.0, (p.until - m_time.ScaledTime()) / m_time.TimeScale());
+    case Task::Wait::UnscaledUntil:
+        return std::max(0.0, p.until - m_time.UnscaledTime());
+    case Task::Wait::None:
+    case Task::Wait::NextFrame:
+        break;
+    }
+    return 0.0;
+}
+
+std::optional<double> TaskScheduler::SecondsUntilDue() const {
+    std::optional<double> soonest;
+    for (const auto& entry : m_entries) {
+        if (!entry->Live() || entry->life.expired())
+            continue;
+        const std::optional<double> due = SecondsUntilDue(*entry);
+        if (due && (!soonest || *due < *soonest))
+            soonest = due;
+    }
+    return soonest;
+}
+
 void TaskScheduler::ResumeDue() {
     const std::size_t count = m_entries.size(); // tasks started during this pass wait a frame
     for (std::size_t i = 0; i < count && i < m_entries.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "platform/core/Task.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,11 @@ public:
     void ResumeDue();
     // Lets go of the tasks that ended.
     void Sweep();
+    // How long the tasks can do without a frame, in seconds of real time from the current
+    // frame: 0 when one resumes in the next frame, the time left to the earliest timed wait,
+    // nothing when none waits on the clocks (a scaled wait while time stands still waits on
+    // whatever sets the time scale again, which happens in a frame).
+    std::optional<double> SecondsUntilDue() const;
 
 private:
     struct Entry {
@@ -48,6 +54,7 @@ private:
     // A task awaiting a tween steps the tween; answers whether the task itself resumes.
     bool StepTween(Task::promise_type& promise);
     bool IsReady(const Entry& entry) const;
+    std::optional<double> SecondsUntilDue(const Entry& entry) const;
 
     const Time& m_time;
     std::vector<std::unique_ptr<Entry>> m_entries;

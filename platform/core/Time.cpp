@@ -16,4 +16,11 @@ void Time::Advance(float unscaledSeconds) {
     ++m_frameCount;
 }
 
+void Time::Rest(double unscaledSeconds) {
+    if (unscaledSeconds <= 0)
+        return;
+    m_unscaledTime += unscaledSeconds;
+    m_scaledTime += unscaledSeconds * m_timeScale;
+}
+
 } // namespace platform

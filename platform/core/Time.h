@@ -9,6 +9,9 @@ public:
 
     // Advances one frame by `unscaledSeconds` of real time (clamped to MAX_FRAME_TIME).
     void Advance(float unscaledSeconds);
+    // Moves the clocks on by `unscaledSeconds` in which no frame ran (the loop slept on a still
+    // screen), so timed waits keep pace with the wall clock; frame times are not touched.
+    void Rest(double unscaledSeconds);
 
     float DeltaTime() const { return m_deltaTime; }
     float UnscaledDeltaTime() const { return m_unscaledDeltaTime; }

@@ -35,7 +35,7 @@ public:
     // the options name their folders (and the persistent data folder).
     void Install(Facilities& facilities) override;
     bool PollEvents(Input&) override { return true; }
-    float WaitForNextFrame(int) override { return FRAME_TIME; }
+    float WaitForNextFrame(int, double) override { return FRAME_TIME; }
     bool SaveScreenshot(const std::filesystem::path& file) override;
 
 private:

@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlScreen.h"
 #include "platform/storage/Stores.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -20,11 +21,11 @@ namespace platform::sdl {
 namespace {
 
 // A screen that has stood still this many frames (a sixth of a second) sleeps until the
-// player does something, waking a few times a second for what the game counts down unseen.
+// player does something or a frame task is due.
 constexpr long IDLE_AFTER_FRAMES = 10;
-// Just under the longest frame the clock counts whole (a third of a second), so game time
-// keeps pace with the wall clock however long the screen stands still.
-constexpr double IDLE_WAKE_SECONDS = 0.3;
+// The longest sleep all the same: anything that changes the picture after standing still
+// without a frame task (none is known) is then late by this much at most.
+constexpr double IDLE_WAKE_SECONDS = 2.0;
 
 // The game's names of keys (platform/Input.h): SDL's, except that the phone's system back key
 // is our back key, both Enter keys are "Enter" and Tab with Shift held is "Shift+Tab".
@@ -203,9 +204,12 @@ void SdlBackend::FrameShown() {
         m_sound->Open(); // once the first picture is up, nothing waits for the sound device
 }
 
-float SdlBackend::WaitForNextFrame(int targetFps) {
-    if (Screen().UnchangedFrames() >= IDLE_AFTER_FRAMES && !SoundChanged())
-        return m_clock.WaitForEvent(IDLE_WAKE_SECONDS);
+float SdlBackend::WaitForNextFrame(int targetFps, double tasksDueIn) {
+    const bool soundChanged = SoundChanged();
+    // A release held back for the next frame is input already here: no sleeping on it.
+    if (tasksDueIn > 0 && !soundChanged && !m_deferredRelease &&
+        Screen().UnchangedFrames() >= IDLE_AFTER_FRAMES)
+        return m_clock.WaitForEvent(std::min(tasksDueIn, IDLE_WAKE_SECONDS));
     return m_clock.WaitForNextFrame(targetFps);
 }
 

@@ -37,7 +37,9 @@ public:
     bool PollEvents(Input& input) override;
     // Opens the sound device after the first picture.
     void FrameShown() override;
-    float WaitForNextFrame(int targetFps) override;
+    // Once the screen has stood still a few frames, with no sound starting or stopping, sleeps
+    // on the event queue until an event, the frame tasks' due time, or two seconds pass.
+    float WaitForNextFrame(int targetFps, double tasksDueIn) override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
 
     Vector2Int ScreenSize() const;
