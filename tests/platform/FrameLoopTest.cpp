@@ -21,7 +21,7 @@ public:
     std::vector<double> clocks;     // unscaled time at each wait, after its frame
     std::vector<double> frameTimes; // the delta of the frame before each wait
 
-    void Install(Engine&) override {}
+    void Install(Facilities&) override {}
     bool PollEvents(Input&) override { return m_framesLeft-- > 0; }
     float WaitForNextFrame(int, double tasksDueIn) override {
         dueTimes.push_back(tasksDueIn);
