@@ -158,7 +158,9 @@ platform::Task AudioController::FadeInSource(int sourceID) {
     platform::AudioChannel* source = Source(sourceID);
     if (!source)
         co_return;
-    const float start = source->Volume();
+    // A stopped channel rises from silence, whatever volume the sound settings gave it while
+    // it waited.
+    const float start = source->IsPlaying() ? source->Volume() : 0.0f;
     auto& starting = m_startingSources.at(static_cast<std::size_t>(sourceID));
     starting = true;
     source->Play();

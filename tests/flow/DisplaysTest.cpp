@@ -1,34 +1,28 @@
-#include "FlowFixture.h"
+#include "FlowScene.h"
 
+#include "flow/LevelLabelDisplay.h"
+#include "flow/MovesLeftDisplay.h"
 #include "flow/PlaceholderText.h"
+#include "flow/ScoreCountUp.h"
+#include "flow/UIStarGroupAnimated.h"
 
 namespace flowtest {
 namespace {
 
-class DisplaysTest : public FlowFixture {
-protected:
-    // A display on the main menu, which is shown, so it wakes and runs at once.
-    template <class T> T& OnMainMenu(const std::string& name) {
-        Scene& s = engine.GetScene();
-        SceneObject& o = s.CreateObject(name, &Menu(MenuID::Main));
-        o.SetActive(false);
-        s.CreateObject("Label", &o).AddComponent<Text>().text = "before";
-        T& component = o.AddComponent<T>();
-        return component;
-    }
-};
+using DisplaysTest = FlowScene;
 
+// The won menu's score count-up, shown with the game's time stopped as on every result menu.
 TEST_F(DisplaysTest, CountUpsRunOnRealTimeAndEndOnTheirValue) {
-    game->StopTime(); // as on every result menu
+    game->StopTime();
+    menus->SetMenu(MenuID::EndWon);
+    auto& count = At<ScoreCountUp>("MenuCanvas/WonMenu/Panel/Score");
     const struct {
         int to;
         float duration;
         int afterOneSecond;
     } cases[] = {{200, 3, 67}, {0, 3, 0}, {150, 0, 150}};
     for (const auto& c : cases) {
-        auto& count = OnMainMenu<ScoreCountUp>("Count");
         count.duration = c.duration;
-        count.Owner().SetActive(true);
         count.Set(c.to);
         const int first = std::stoi(count.m_text->text);
         EXPECT_LE(first, c.duration == 0 ? c.to : c.to / 20) << c.to;
@@ -48,8 +42,9 @@ TEST_F(DisplaysTest, CountUpsRunOnRealTimeAndEndOnTheirValue) {
 }
 
 TEST_F(DisplaysTest, ResultStarsAppearOneByOneAndOnlyAsManyAsTheRowHolds) {
-    auto& row = MakeStarRow<UIStarGroupAnimated>(engine.GetScene(), Menu(MenuID::Main));
     game->StopTime();
+    menus->SetMenu(MenuID::EndWon);
+    auto& row = At<UIStarGroupAnimated>("MenuCanvas/WonMenu/Panel/Result");
     auto shown = [&] {
         int n = 0;
         for (const auto& star : row.m_stars)
@@ -92,16 +87,16 @@ TEST_F(DisplaysTest, TheGameplayLabelsFollowTheLevelAndTheMoves) {
 
 TEST_F(DisplaysTest, ALabelWithoutALevelShowsZeroAndAMissingKeyShowsTheKey) {
     // A fresh engine state: no level has been set yet.
-    auto& label = OnMainMenu<LevelLabelDisplay>("No Level");
-    label.Owner().SetActive(true);
-    EXPECT_EQ(label.Owner().GetComponentInChildren<Text>()->text, "Level 0");
+    menus->SetMenu(MenuID::Gameplay);
+    EXPECT_EQ(levelLabel->text, "Level 0");
 
-    LogCapture log;
-    auto& broken = OnMainMenu<MovesLeftDisplay>("Broken");
+    auto& broken = At<MovesLeftDisplay>("MenuCanvas/GameplayMenu/MovesLabel");
+    broken.Owner().SetActive(false);
     broken.m_labelKey = "no_such_key";
+    log.Clear();
     broken.Owner().SetActive(true);
     // Neither the loaded file nor the default one has it: the key stands in, once logged.
-    EXPECT_EQ(broken.Owner().GetComponentInChildren<Text>()->text, "no_such_key");
+    EXPECT_EQ(movesLabel->text, "no_such_key");
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Lines().empty() || log.Lines()[0].rfind("error: ", 0) == 0);
 }

@@ -1,4 +1,4 @@
-#include "FlowFixture.h"
+#include "FlowScene.h"
 
 #include "flow/EndlessBoards.h"
 #include "levels/SaveManager.h"
@@ -24,10 +24,11 @@ TEST(EndlessBoardsDaily, TheSeedIsTheUtcDate) {
         EXPECT_EQ(EndlessBoards::DailySeed(c.at), c.seed);
 }
 
-class EndlessBoardsTest : public FlowFixture {
+class EndlessBoardsTest : public FlowScene {
 protected:
     EndlessBoardsTest() {
-        endless = &engine.GetScene().CreateObject("Endless").AddComponent<EndlessBoards>();
+        // The scene's own endless boards, on a maker that records what it is asked for.
+        endless = &At<EndlessBoards>("GameController");
         endless->m_makeBoard = [this](std::uint64_t seed, int tier) -> std::optional<Level> {
             asked.push_back({seed, tier});
             Level level;
@@ -76,7 +77,7 @@ TEST_F(EndlessBoardsTest, NoBoardFromTheMakerLeavesTheLastOne) {
     ASSERT_TRUE(endless->Make(Kind::Easy));
     const std::uint64_t seed = endless->Seed();
     endless->m_makeBoard = [](std::uint64_t, int) { return std::optional<Level>(); };
-    LogCapture log;
+    log.Clear();
     EXPECT_FALSE(endless->Make(Kind::Medium));
     EXPECT_EQ(endless->Seed(), seed);
     EXPECT_EQ(endless->CurrentKind(), Kind::Easy);

@@ -1,12 +1,15 @@
-#include "FlowFixture.h"
+#include "FlowScene.h"
 
 #include "levels/GameStats.h"
+#include "levels/LevelLoader.h"
 #include "levels/SaveManager.h"
+#include "platform/AudioChannel.h"
+#include "scene/WorldBuilder.h"
 
 namespace flowtest {
 namespace {
 
-class GameControllerTest : public FlowFixture {
+class GameControllerTest : public FlowScene {
 protected:
     int ActiveStars() {
         int shown = 0;
@@ -19,6 +22,7 @@ protected:
     void ReportWin() { levelController->OnLevelWon.Invoke(); }
     void ReportLoss() { levelController->OnLevelLost.Invoke(); }
     MenuID Current() { return menus->CurrentMenu(); }
+    AudioChannel& Wind() { return *audioController->m_audioSources[AudioController::AMBIENT]; }
     // The flow's own lines, without the audio controller's fade notes.
     std::vector<std::string> FlowLines() {
         std::vector<std::string> lines;
@@ -27,19 +31,43 @@ protected:
                 lines.push_back(line);
         return lines;
     }
-
-    LogCapture log;
 };
+
+// The scene's pack list: the first packs open, the rest each locked until the one before it
+// is finished.
+constexpr int FIRST_LOCKED = WorldBuilder::PACKS_OPEN_AT_START;
+constexpr int LAST_PACK = WorldBuilder::PACKS - 1;
 
 TEST_F(GameControllerTest, StartUpShowsTheMainMenuWithTheGameHidden) {
     EXPECT_EQ(Current(), MenuID::Main);
-    EXPECT_TRUE(Menu(MenuID::Main).ActiveSelf());
-    EXPECT_FALSE(Menu(MenuID::Gameplay).ActiveSelf());
+    EXPECT_TRUE(MenuObject(MenuID::Main).ActiveSelf());
+    EXPECT_FALSE(MenuObject(MenuID::Gameplay).ActiveSelf());
     EXPECT_TRUE(menus->History().empty());
     EXPECT_FALSE(gameplayParent->ActiveSelf());
-    EXPECT_FLOAT_EQ(audioController->m_audioSources[AudioController::AMBIENT]->Volume(), 0);
+    EXPECT_FALSE(Wind().IsPlaying());
     EXPECT_EQ(engine.GetTime().TargetFrameRate(), 60);
     EXPECT_EQ(GameController::Instance(), game);
+}
+
+// The wind rises from silence with every level, the first of a run included: the sound
+// toggle's volume at start-up, or pressed on the main menu, does not start it loud.
+TEST_F(GameControllerTest, TheWindFadesInFromSilenceWithEveryLevel) {
+    const float full = audioController->InitVolumes()[AudioController::AMBIENT];
+    for (int level : {0, 1}) {
+        game->StartLevel(0, level);
+        headless::StepFrames(engine, 1);
+        EXPECT_TRUE(Wind().IsPlaying()) << level;
+        EXPECT_LT(Wind().Volume(), full * 0.2f) << level;
+        headless::StepSeconds(engine, AudioController::FADE_DURATION);
+        EXPECT_FLOAT_EQ(Wind().Volume(), full) << level;
+        game->Pause();
+        game->QuitLevel();
+        headless::StepSeconds(engine, AudioController::FADE_DURATION + 0.1f);
+        ASSERT_FALSE(Wind().IsPlaying()) << level;
+        audioController->m_audioSources[AudioController::UI_BUTTON]->Stop();
+        Press("SoundToggle");
+        Press("SoundToggle");
+    }
 }
 
 // The whole road: the grid starts the level, the solver's taps solve it on the real board, the
@@ -69,10 +97,9 @@ TEST_F(GameControllerTest, OneLevelFromTheGridToTheWonScreen) {
     // The wait is one second of game time: not yet at 0.9 s, done by 1.05 s.
     headless::StepSeconds(engine, 0.9f);
     EXPECT_EQ(Current(), MenuID::Gameplay);
-    headless::StepSeconds(engine, 0.15f);
-    ASSERT_EQ(Current(), MenuID::EndWon);
+    ASSERT_TRUE(StepUntil([&] { return Current() == MenuID::EndWon; }, 0.15f));
     EXPECT_FLOAT_EQ(TimeScale(), 0);
-    EXPECT_FALSE(Menu(MenuID::Gameplay).ActiveSelf());
+    EXPECT_FALSE(MenuObject(MenuID::Gameplay).ActiveSelf());
 
     const int stars = gameplay->CurrentStars();
     const int maxScore = levelController->CurrentLevelMaxScore();
@@ -84,11 +111,14 @@ TEST_F(GameControllerTest, OneLevelFromTheGridToTheWonScreen) {
     EXPECT_FALSE(LevelAt(0, 1).Locked());
     EXPECT_TRUE(LevelAt(0, 2).Locked());
 
-    // The result screen runs on real time although the game is paused.
+    // The result screen runs on real time although the game is paused: a second into its
+    // count-up it shows that second's share of the score.
+    const float countUp = wonScreen->m_scoreDisplay->duration;
+    ASSERT_GT(countUp, 1);
     EXPECT_LT(Count(*wonScreen), score / 10 + 1);
     EXPECT_EQ(ActiveStars(), std::min(stars, 1));
     headless::StepSeconds(engine, 1);
-    EXPECT_NEAR(Count(*wonScreen), score / 3.0, score * 0.03 + 1);
+    EXPECT_NEAR(Count(*wonScreen), score / countUp, score * 0.03 + 1);
     EXPECT_EQ(ActiveStars(), std::min(stars, 3));
     headless::StepSeconds(engine, 2.1f);
     EXPECT_EQ(Count(*wonScreen), score);
@@ -181,12 +211,12 @@ TEST_F(GameControllerTest, NextLevelGoesOnAcrossPacksUntilALockedOrLastPack) {
         // The following level starts even though it was never unlocked.
         {{0, 5}, {0, 6}, MenuID::Gameplay, {"info: Starting level 0 6"}},
         {{0, 19}, {1, 0}, MenuID::Gameplay, {"info: Pack Finished!", "info: Starting level 1 0"}},
-        {{1, 19},
-         {1, 19},
+        {{FIRST_LOCKED - 1, 19},
+         {FIRST_LOCKED - 1, 19},
          MenuID::PackSelect,
          {"info: Pack Finished!", "info: Next pack not unlocked"}},
-        {{3, 19},
-         {3, 19},
+        {{LAST_PACK, 19},
+         {LAST_PACK, 19},
          MenuID::PackSelect,
          {"info: Pack Finished!", "info: Finished all packs!"}},
     };
@@ -211,7 +241,7 @@ TEST_F(GameControllerTest, WinningTheLastLevelOfAPackOpensTheNextPacksFirst) {
 
     log.Clear();
     const int before = LevelController::LevelsUnlockedCount();
-    game->StartLevel(3, 19);
+    game->StartLevel(LAST_PACK, 19);
     ReportWin();
     headless::StepSeconds(engine, 1.05f);
     EXPECT_TRUE(log.Contains("info: Pack Finished!"));
@@ -222,21 +252,21 @@ TEST_F(GameControllerTest, WinningTheLastLevelOfAPackOpensTheNextPacksFirst) {
 // A pack locked by the pack list opens when the pack before it is finished, at once and in
 // every later run; the one after it stays shut.
 TEST_F(GameControllerTest, FinishingAPackOpensTheLockedOneAfterItForGood) {
-    ASSERT_TRUE(LevelController::IsPackLocked(2));
-    game->StartLevel(1, 19);
+    ASSERT_TRUE(LevelController::IsPackLocked(FIRST_LOCKED));
+    game->StartLevel(FIRST_LOCKED - 1, 19);
     ReportWin();
     headless::StepSeconds(engine, 1.05f);
-    EXPECT_FALSE(LevelController::IsPackLocked(2));
-    EXPECT_TRUE(LevelController::IsPackLocked(3));
+    EXPECT_FALSE(LevelController::IsPackLocked(FIRST_LOCKED));
+    EXPECT_TRUE(LevelController::IsPackLocked(FIRST_LOCKED + 1));
     game->ToNextLevel();
-    EXPECT_EQ(gameplay->CurrentLevel(), Vector2Int(2, 0));
+    EXPECT_EQ(gameplay->CurrentLevel(), Vector2Int(FIRST_LOCKED, 0));
 
     // The next run reads the packs afresh from the pack list and the store.
     levelController->SetPacks({});
-    engine.GetScene().FindFirst<LevelLoader>()->Load();
-    EXPECT_FALSE(LevelController::IsPackLocked(1));
-    EXPECT_FALSE(LevelController::IsPackLocked(2));
-    EXPECT_TRUE(LevelController::IsPackLocked(3));
+    At<LevelLoader>("LevelController").Load();
+    EXPECT_FALSE(LevelController::IsPackLocked(FIRST_LOCKED - 1));
+    EXPECT_FALSE(LevelController::IsPackLocked(FIRST_LOCKED));
+    EXPECT_TRUE(LevelController::IsPackLocked(FIRST_LOCKED + 1));
 }
 
 TEST_F(GameControllerTest, QuitDuringTheWaitStillShowsTheWin) {

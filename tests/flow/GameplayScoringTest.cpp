@@ -1,9 +1,9 @@
-#include "FlowFixture.h"
+#include "FlowScene.h"
 
 namespace flowtest {
 namespace {
 
-using GameplayScoringTest = FlowFixture;
+using GameplayScoringTest = FlowScene;
 
 // A level file's move count of 7 gives a budget of 14 and a maximum score of 100; the win's
 // score is the moves left times 20 and its stars count against 90 % of that maximum.

@@ -1,18 +1,19 @@
 // A text missing from the language file shows the default language's text, is logged once,
 // and stops nothing: the level it labels builds and plays.
-#include "FlowFixture.h"
+#include "FlowScene.h"
+#include "localization/LanguageManager.h"
 
 namespace flowtest {
 namespace {
 
-using MissingTextTest = FlowFixture;
+using MissingTextTest = FlowScene;
 
 TEST_F(MissingTextTest, ALevelStartsWhenItsLabelsTextIsMissing) {
     auto* manager = Localization::LanguageManager::Instance();
     ASSERT_NE(manager, nullptr);
     manager->fields.erase("level_label");
     manager->fields.erase("moves_label");
-    LogCapture log;
+    log.Clear();
     game->StartLevel(0, 0);
     EXPECT_GT(pipes->m_pipesParent->Children().size(), 0u) << "the board was not built";
     EXPECT_EQ(levelLabel->text, "Morning Dunes · Level 1");

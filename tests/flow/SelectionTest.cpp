@@ -1,11 +1,13 @@
-#include "FlowFixture.h"
+#include "FlowScene.h"
 
 #include "flow/PackButton.h"
+#include "platform/ui/ScrollView.h"
+#include "scene/WorldBuilder.h"
 
 namespace flowtest {
 namespace {
 
-using SelectionTest = FlowFixture;
+using SelectionTest = FlowScene;
 
 struct Started {
     int pack, level;
@@ -43,10 +45,10 @@ TEST_F(SelectionTest, TheGridShowsLocksNumbersAndStarsFromTheProgress) {
     EXPECT_FALSE(second.locked);
     EXPECT_EQ(second.number, "2");
     EXPECT_EQ(second.stars, 2);
-    // Never opened: locked, no stars, and the template's label left alone.
+    // Never opened: locked, no stars, and the template's empty label left alone.
     const Shown third = Show(*levelSelect->m_levelPool[2]);
     EXPECT_TRUE(third.locked);
-    EXPECT_EQ(third.number, "#");
+    EXPECT_EQ(third.number, "");
     EXPECT_EQ(third.stars, 0);
 
     // The next pack reuses the entries: the second one is locked there and keeps its label.
@@ -84,20 +86,11 @@ TEST_F(SelectionTest, OnlyOpenEntriesStartTheirLevelAndEachOnlyOnce) {
 }
 
 TEST_F(SelectionTest, AnotherPackScrollsBackToTheTopTheSamePackDoesNot) {
-    Scene& s = engine.GetScene();
-    auto& frame =
-        s.CreateObject("Scroll", &Menu(MenuID::LevelSelect)).AddComponent<RectTransform>();
-    frame.sizeDelta = {400, 300};
-    auto& scroll = frame.Owner().AddComponent<ScrollView>();
-    auto& content = s.CreateObject("Content", &frame.Owner()).AddComponent<RectTransform>();
-    content.anchorMin = {0, 1};
-    content.anchorMax = {1, 1};
-    content.pivot = {0.5f, 1};
-    content.sizeDelta = {0, 1000};
-    scroll.content = &content;
-    levelSelect->m_scroll = &scroll;
-
+    auto& scroll = At<ScrollView>("MenuCanvas/LevelSelectMenu/LevelGrid");
     levelSelect->Populate(0);
+    game->ToLevelSelect();
+    headless::StepFrames(engine, 1); // the grid lays its entries out: four rows, three shown
+    ASSERT_GT(scroll.ScrollRange(), 0);
     scroll.SetVerticalNormalizedPosition(0.25f);
     levelSelect->Populate(0);
     EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.25f);
@@ -106,24 +99,16 @@ TEST_F(SelectionTest, AnotherPackScrollsBackToTheTopTheSamePackDoesNot) {
 }
 
 TEST_F(SelectionTest, PackButtonsFollowThePackListAndReportLockedTaps) {
-    Scene& s = engine.GetScene();
-    SceneObject& packs = Menu(MenuID::PackSelect);
-    auto makeButton = [&](int pack) -> PackButton& {
-        SceneObject& o = s.CreateObject("Pack" + std::to_string(pack), &packs);
-        o.SetActive(false);
-        auto& button = o.AddComponent<PackButton>();
-        button.m_packID = pack;
-        for (int i = 0; i < 2; ++i) {
-            SceneObject& part = s.CreateObject("Lock" + std::to_string(i), &o);
-            part.SetActive(pack == 0); // the opposite of what the pack list says
-            button.lockObjects.emplace_back(part);
-        }
-        return button;
+    const int lockedPack = WorldBuilder::PACKS_OPEN_AT_START;
+    auto button = [&](int pack) -> PackButton& {
+        PackButton& found = At<PackButton>("MenuCanvas/PackSelectMenu/PackGrid/Content/PackButton" +
+                                           std::to_string(pack));
+        for (const auto& part : found.lockObjects)
+            part->SetActive(pack == 0); // the opposite of what the pack list says
+        return found;
     };
-    PackButton& open = makeButton(0);
-    PackButton& locked = makeButton(2);
-    open.Owner().SetActive(true);
-    locked.Owner().SetActive(true);
+    PackButton& open = button(0);
+    PackButton& locked = button(lockedPack);
     game->ToPackSelect(); // the buttons become active with their menu
     for (const auto& part : open.lockObjects)
         EXPECT_FALSE(part->ActiveSelf());
@@ -138,13 +123,15 @@ TEST_F(SelectionTest, PackButtonsFollowThePackListAndReportLockedTaps) {
     }
     open.Select();
     locked.Select();
-    LevelController::UnlockPack(2);
+    LevelController::UnlockPack(lockedPack);
     locked.Select();
-    EXPECT_EQ(taps, (std::vector<std::string>{"open 0", "locked 2", "open 2"}));
+    const std::string id = std::to_string(lockedPack);
+    EXPECT_EQ(taps, (std::vector<std::string>{"open 0", "locked " + id, "open " + id}));
 }
 
 TEST_F(SelectionTest, StarRowsClampTheirCount) {
-    UIStarGroup& row = MakeStarRow<UIStarGroup>(engine.GetScene(), Menu(MenuID::Main));
+    levelSelect->Populate(0);
+    UIStarGroup& row = *levelSelect->m_levelPool[0]->m_starGroup; // a level entry's stars
     const struct { int count, earned; } cases[] = {{5, 3}, {3, 3}, {2, 2}, {0, 0}, {-1, 0}};
     for (const auto& c : cases) {
         row.SetStatus(c.count);

@@ -1,6 +1,6 @@
 // A win is saved whole: the game is killed at every write of a win's save (a fault point in the
 // store, not a random moment) and the store then holds either the whole win or none of it.
-#include "FlowFixture.h"
+#include "FlowScene.h"
 
 #include "levels/GameStats.h"
 #include "platform/storage/PreferenceStore.h"
@@ -11,7 +11,7 @@
 namespace flowtest {
 namespace {
 
-class WinDurabilityTest : public FlowFixture {
+class WinDurabilityTest : public FlowScene {
 protected:
     fs::path StoreFile() { return data / "preferences.sqlite3"; }
 

@@ -1,6 +1,6 @@
 // The game scene as shipped: it builds from the real content without an error, every menu is
 // in the navigation table, and every text it asks for exists in every shipped language.
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 
 #include "flow/LevelLabelDisplay.h"
 #include "flow/MovesLeftDisplay.h"

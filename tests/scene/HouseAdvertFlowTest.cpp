@@ -1,6 +1,6 @@
 // The house advert in the shipped scene: a new player plays before any advert, and a won
 // screen that an advert covered plays its count-up and stars again once the advert closes.
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 
 #include "flow/EndScreen.h"
 #include "flow/GameController.h"

@@ -1,6 +1,6 @@
 // The titles of the panels and popups: one weight, bold, in every language, and set below the
 // gloss stripe across the top of the panel frame.
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

@@ -2,12 +2,12 @@
 // of the narrowest phones (9:16 and 9:19.5 at 360 points wide). The board, its tap and the
 // cactus are on screen and the board as wide as the screen allows; every label is readable
 // and every button inside the screen.
-#include "SceneFixture.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/SceneFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The privacy policy ships with the game: the privacy button shows it in a popup in the
 // player's language, with the web page as an extra; a page that cannot open is said so.
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 
 #include "localization/LanguageManager.h"
 #include "popups/PopupFactory.h"

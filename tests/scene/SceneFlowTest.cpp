@@ -1,6 +1,6 @@
 // The game flow on the scene as shipped: what each menu shows, which buttons act, when the
 // game is paused and when the desert wind blows.
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 
 #include "audio/AudioController.h"
 #include "platform/AudioChannel.h"
