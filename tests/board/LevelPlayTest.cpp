@@ -2,9 +2,9 @@
 // controller sets a level, the taps go through the camera and the grid input to the board, and
 // the level ends won (water, cactus revival) or lost (moves spent).
 #include "BoardRig.h"
+#include "support/SolvingTaps.h"
 
 #include "levels/generation/LevelBoard.h"
-#include "levels/generation/LevelSolver.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 using namespace boardtest;
+using testsupport::SolvingTaps;
 
 namespace {
 
@@ -24,16 +25,6 @@ protected:
     }
 
     LevelController& controller() { return *rig.controller; }
-
-    // The fewest taps that solve a level, from the level tool's solver.
-    std::vector<Vector2Int> SolvingTaps(const Level& level) {
-        std::vector<LevelBoard::Problem> problems;
-        const LevelBoard board = LevelBoard::FromRows(level.elements, level.rotations, problems);
-        EXPECT_TRUE(problems.empty());
-        const auto solution = LevelSolver::Solve(board);
-        EXPECT_TRUE(solution.has_value());
-        return solution ? solution->taps : std::vector<Vector2Int>{};
-    }
 
     // A piece whose turning never solves the level: tapping it uses moves and nothing else.
     Vector2Int HarmlessPiece(const Level& level) {

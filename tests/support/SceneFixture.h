@@ -10,8 +10,6 @@
 #include "flow/GameController.h"
 #include "flow/MenuController.h"
 #include "levels/LevelController.h"
-#include "levels/generation/LevelBoard.h"
-#include "levels/generation/LevelSolver.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -19,6 +17,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Button.h"
 #include "scene/GameScene.h"
+#include "support/SolvingTaps.h"
 
 #include <gtest/gtest.h>
 
@@ -148,16 +147,6 @@ protected:
         return done();
     }
 
-    // The taps that solve the level on the board, by the level tool's exact solver.
-    std::vector<Vector2Int> SolvingTaps(const Level& level) {
-        std::vector<LevelBoard::Problem> problems;
-        const LevelBoard board = LevelBoard::FromRows(level.elements, level.rotations, problems);
-        EXPECT_TRUE(problems.empty());
-        const auto solution = LevelSolver::Solve(board);
-        EXPECT_TRUE(solution.has_value());
-        return solution ? solution->taps : std::vector<Vector2Int>{};
-    }
-
     // Taps like a player: one tap through the grid input, then wait for the turn to end.
     void Tap(Vector2Int cell) {
         The<Corvane::GridInput>().OnTap.Invoke(cell);
@@ -168,7 +157,7 @@ protected:
 
     // Solves the level being played tap by tap; returns the number of taps.
     int Solve() {
-        const auto taps = SolvingTaps(*The<LevelController>().CurrentLevel());
+        const auto taps = testsupport::SolvingTaps(*The<LevelController>().CurrentLevel());
         for (Vector2Int cell : taps)
             Tap(cell);
         return static_cast<int>(taps.size());
