@@ -51,7 +51,7 @@ public:
 private:
     Time m_time;
     Input m_input;
-    // Declared first so that it outlives the scene: components use devices as they go.
+    // Before the scene, so that it outlives it: components use devices until OnDestroy.
     Facilities m_facilities;
     std::unique_ptr<Scene> m_scene;
     SceneLoader m_loader; // loads into m_scene
