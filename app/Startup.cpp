@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/storage/ResourceStore.h"
 #include "services/HouseAds.h"
 #include "services/NoAds.h"
 
@@ -43,6 +44,9 @@ std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
         backend = std::make_unique<platform::sdl::SdlBackend>(sdl);
     }
     backend->Install(engine.GetFacilities());
+    // A picture missing from the content costs the player only itself: a chequered stand-in
+    // shows and the log names it once.
+    engine.GetFacilities().GetResources().SetMissingPictures(platform::MissingPicture::Placeholder);
     // No advertising network exists here: house adverts stand in for one (docs/adverts.md).
     if (options.ads == "house")
         engine.GetFacilities().SetAds(std::make_unique<HouseAds>(engine));

@@ -16,6 +16,8 @@ struct SpriteAsset {
     float pixelsPerUnit = 100;   // world units: size / pixelsPerUnit
     // A sub-rectangle of another picture (x, y from the bottom-left, in pixels); empty = whole.
     float rectX = 0, rectY = 0, rectWidth = 0, rectHeight = 0;
+    // A stand-in for a picture missing from the content (no file): drawn as a plain chequer.
+    bool placeholder = false;
 };
 
 using Sprite = std::shared_ptr<const SpriteAsset>;

@@ -1,10 +1,8 @@
 #include "scene/SceneArt.h"
 
 #include "board/PieceCatalogue.h"
-#include "platform/core/Log.h"
 #include "platform/storage/ResourceStore.h"
 
-#include <stdexcept>
 #include <string>
 
 using namespace platform;
@@ -12,19 +10,6 @@ using namespace platform;
 namespace SceneArt {
 
 namespace {
-
-Sprite LoadPath(const ResourceStore& resources, const std::string& path) {
-    if (Sprite sprite = resources.LoadSprite(path))
-        return sprite;
-    // One missing picture must not keep the game from building: a placeholder of a plain
-    // size stands in (the renderer draws it chequered) and the log names what is missing.
-    platform::Log::Error("The picture \"" + path +
-                         "\" is missing from the content folder; a placeholder stands in");
-    auto placeholder = std::make_shared<SpriteAsset>();
-    placeholder->path = path;
-    placeholder->width = placeholder->height = 256;
-    return placeholder;
-}
 
 // Seconds one fill picture sequence takes at speed 1; the board's fill speed divides it.
 constexpr float FILL_CLIP_LENGTH = 0.24f;
@@ -36,7 +21,7 @@ std::shared_ptr<const AnimationController> FillController(const ResourceStore& r
     clip->name = name;
     clip->length = FILL_CLIP_LENGTH;
     for (int i = 1; i <= frames; ++i)
-        clip->frames.push_back(LoadPath(resources, prefix + std::to_string(i)));
+        clip->frames.push_back(resources.LoadSprite(prefix + std::to_string(i)));
     auto controller = std::make_shared<AnimationController>();
     controller->name = name;
     controller->states.push_back(std::move(clip));
@@ -46,7 +31,7 @@ std::shared_ptr<const AnimationController> FillController(const ResourceStore& r
 } // namespace
 
 Sprite Load(const ResourceStore& resources, std::string_view name) {
-    return LoadPath(resources, "Sprites/" + std::string(name));
+    return resources.LoadSprite("Sprites/" + std::string(name));
 }
 
 std::vector<PipesController::PipeSection> PipeSections(const ResourceStore& resources) {
@@ -55,7 +40,7 @@ std::vector<PipesController::PipeSection> PipeSections(const ResourceStore& reso
         PipesController::PipeSection section;
         section.m_connections = piece.connections;
         if (piece.typeId != PieceCatalogue::EMPTY) {
-            section.sprite = LoadPath(resources, piece.sprite);
+            section.sprite = resources.LoadSprite(piece.sprite);
             section.fillControllerUp = FillController(resources, piece.fillUpPrefix,
                                                       piece.fillFrames, piece.name + "_fill_up");
             section.fillControllerDown = FillController(

@@ -15,8 +15,8 @@ class ResourceStore;
 
 namespace SceneArt {
 
-// A picture by its name under Sprites/ ("cell" → Sprites/cell); throws when it is missing, so
-// a broken content folder stops the start-up with the file's name instead of drawing holes.
+// A picture by its name under Sprites/ ("cell" → Sprites/cell); a missing one is handled as
+// the resource store's missing-picture setting says.
 platform::Sprite Load(const platform::ResourceStore& resources, std::string_view name);
 
 // One section per catalogue entry, indexed by type id (entry 0, the empty cell, has none).

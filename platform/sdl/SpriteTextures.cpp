@@ -191,13 +191,16 @@ SpriteTextures::Entry SpriteTextures::Load(const SpriteAsset& sprite, const Rast
         entry.size = raster.pixels;
     } else {
         std::string why;
-        SdlPtr<SDL_Surface> surface = Render(sprite, raster, why);
+        SdlPtr<SDL_Surface> surface;
+        if (!sprite.placeholder)
+            surface = Render(sprite, raster, why);
         const bool placeholder = surface == nullptr;
         if (placeholder) {
             // A picture that cannot be read shows as a chequered stand-in, so the rest of the
-            // screen draws and the hole is plain to see.
-            Log::Warning("Could not load the picture " + sprite.path + " (" + sprite.file +
-                         "): " + why + "; a placeholder stands in");
+            // screen draws and the hole is plain to see. The store has named the missing ones.
+            if (!sprite.placeholder)
+                Log::Warning("Could not load the picture " + sprite.path + " (" + sprite.file +
+                             "): " + why + "; a placeholder stands in");
             surface = PlaceholderPicture();
             if (!surface)
                 return {};

@@ -313,17 +313,33 @@ std::vector<TextAsset> ResourceStore::LoadAllText(std::string_view folder) const
 Sprite ResourceStore::LoadSprite(std::string_view path) const {
     if (const auto it = m_cache->sprites.find(path); it != m_cache->sprites.end())
         return it->second;
-    const auto file = Resolve(path, {".svg", ".png", ".jpg", ".jpeg"});
-    if (!file)
-        return nullptr;
-    auto asset = std::make_shared<SpriteAsset>();
-    asset->path = std::string(path);
-    asset->file = file->string();
-    if (!ReadPictureSize(ReadFile(*file), asset->width, asset->height))
-        throw std::runtime_error("Cannot read the size of picture " + file->string());
-    Sprite sprite = std::move(asset);
+    Sprite sprite;
+    if (const auto file = Resolve(path, {".svg", ".png", ".jpg", ".jpeg"}); !file) {
+        sprite = Missing(path, "is missing from the content folder");
+    } else {
+        auto asset = std::make_shared<SpriteAsset>();
+        asset->path = std::string(path);
+        asset->file = file->string();
+        if (ReadPictureSize(ReadFile(*file), asset->width, asset->height))
+            sprite = std::move(asset);
+        else
+            sprite = Missing(path, "in " + file->string() + " has no size that can be read");
+    }
+    // A stand-in is cached too, so that a missing picture is named once, not once a use.
     m_cache->sprites.emplace(std::string(path), sprite);
     return sprite;
+}
+
+Sprite ResourceStore::Missing(std::string_view path, const std::string& problem) const {
+    const std::string what = "The picture \"" + std::string(path) + "\" " + problem;
+    if (m_missingPictures == MissingPicture::Fail)
+        throw std::runtime_error(what);
+    Log::Error(what + "; a placeholder stands in");
+    auto placeholder = std::make_shared<SpriteAsset>();
+    placeholder->path = std::string(path);
+    placeholder->width = placeholder->height = 256; // big enough to be seen wherever it sits
+    placeholder->placeholder = true;
+    return placeholder;
 }
 
 std::optional<std::filesystem::path>

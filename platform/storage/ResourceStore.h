@@ -26,6 +26,13 @@ struct TextAsset {
     bool isText = true; // false for a non-text asset found in a folder (a picture, say)
 };
 
+// What LoadSprite does about a picture that is not in the content folder or cannot be read.
+enum class MissingPicture {
+    Fail,        // std::runtime_error naming it: tests and tools stop at broken content
+    Placeholder, // the game goes on: one logged error per path, and a stand-in sprite
+                 // (SpriteAsset::placeholder) that the backends draw as a plain chequer
+};
+
 class ResourceStore {
 public:
     explicit ResourceStore(std::filesystem::path root);
@@ -38,20 +45,25 @@ public:
     // missing. Pictures, sounds, fonts and files that are not UTF-8 text come with isText
     // false and no text.
     std::vector<TextAsset> LoadAllText(std::string_view folder) const;
-    // A picture (.svg, .png or .jpg); nullptr when there is none. Cached per path. The
-    // natural size comes from the file's header: SVG width/height (or its viewBox), the PNG
-    // IHDR chunk, the JPEG frame header. Throws when that size cannot be read.
+    // A picture (.svg, .png or .jpg), never nullptr. Cached per path. The natural size comes
+    // from the file's header: SVG width/height (or its viewBox), the PNG IHDR chunk, the JPEG
+    // frame header. A picture that is missing, or whose size cannot be read, is handled as
+    // SetMissingPictures says: by default it throws.
     Sprite LoadSprite(std::string_view path) const;
+    // The game turns this to Placeholder at start-up; tests keep the strict default.
+    void SetMissingPictures(MissingPicture policy) { m_missingPictures = policy; }
     // The file behind a path without extension, trying `extensions` (with their dots) in order.
     std::optional<std::filesystem::path>
     Resolve(std::string_view path, std::initializer_list<const char*> extensions) const;
 
 private:
     std::filesystem::path Inside(std::string_view path) const;
+    Sprite Missing(std::string_view path, const std::string& problem) const;
 
     std::filesystem::path m_root;
     struct Cache;
     std::unique_ptr<Cache> m_cache;
+    MissingPicture m_missingPictures = MissingPicture::Fail;
 };
 
 // The natural size in pixels of a picture file's bytes; false when the header is not one

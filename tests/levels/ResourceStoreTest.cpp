@@ -106,10 +106,41 @@ TEST_F(ResourceStoreTest, SpritesGetTheirNaturalSizeFromTheFileHeader) {
         EXPECT_EQ(fs::path(sprite->file).filename(), c.file);
         EXPECT_EQ(store.LoadSprite(path), sprite) << "cached";
     }
-    EXPECT_EQ(store.LoadSprite("Sprites/none"), nullptr);
+}
 
+// Strict by default, so a test or tool stops at broken content; the game asks for stand-ins,
+// named once each however often they are asked for.
+TEST_F(ResourceStoreTest, AMissingPictureFailsUnlessPlaceholdersAreAskedFor) {
     WriteFile(root / "Sprites/nosize.svg", "<svg><rect/></svg>");
-    EXPECT_THROW(store.LoadSprite("Sprites/nosize"), std::runtime_error);
+    const std::string missing[] = {"Sprites/none", "Sprites/nosize"};
+    for (const auto& path : missing) {
+        try {
+            store.LoadSprite(path);
+            ADD_FAILURE() << path << " loaded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("\"" + path + "\""), std::string::npos)
+                << error.what();
+        }
+    }
+
+    store.SetMissingPictures(platform::MissingPicture::Placeholder);
+    platform::LogCapture log;
+    for (const auto& path : missing) {
+        const auto sprite = store.LoadSprite(path);
+        ASSERT_TRUE(sprite) << path;
+        EXPECT_TRUE(sprite->placeholder);
+        EXPECT_GT(sprite->width, 0);
+        EXPECT_GT(sprite->height, 0);
+        EXPECT_EQ(store.LoadSprite(path), sprite) << path;
+    }
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0], "error: The picture \"Sprites/none\" is missing from the content "
+                              "folder; a placeholder stands in");
+    EXPECT_TRUE(log.Lines()[1].starts_with("error: The picture \"Sprites/nosize\""));
+    // A path out of the content is a fault of the code, not of the content: no stand-in.
+    EXPECT_THROW(store.LoadSprite("../outside"), std::invalid_argument);
+    WriteFile(root / "Sprites/real.png", PngHeader(2, 2));
+    EXPECT_FALSE(store.LoadSprite("Sprites/real")->placeholder);
 }
 
 TEST_F(ResourceStoreTest, ResolveTriesTheExtensionsInOrder) {

@@ -9,6 +9,7 @@
 #include "localization/TranslatedText.h"
 #include "localization/TranslatedTextDynamic.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/storage/ResourceStore.h"
 #include "popups/Popup.h"
 #include "support/FaultyDisk.h"
 
@@ -113,6 +114,8 @@ TEST(GameSceneContent, AMissingPictureGetsAPlaceholderAndTheGameStarts) {
     options.content = content;
     options.dataDir = content.parent_path() / "data";
     headless::Install(engine, options);
+    engine.GetFacilities().GetResources().SetMissingPictures(
+        platform::MissingPicture::Placeholder); // as the game does
     GameScene::Register(engine);
     engine.GetSceneLoader().LoadNow(0);
     headless::StepFrames(engine, 2);

@@ -280,6 +280,20 @@ TEST_F(DrawingTest, AMissingPictureFileIsLoggedOnceAndDrawsAPlaceholder) {
     EXPECT_FALSE(Shows(Shot(), 640, 360, 0, 0, 255));
 }
 
+// The resource store's stand-in for a missing picture has no file; the store has logged it, so
+// the screen draws the chequer without a second word.
+TEST_F(DrawingTest, TheStoresPlaceholderDrawsChequeredWithoutAnotherLogLine) {
+    auto standIn = std::make_shared<SpriteAsset>();
+    standIn->path = "Sprites/gone";
+    standIn->width = standIn->height = 100;
+    standIn->placeholder = true;
+    Play("Gone", {0, 0}, {1, 1, 1, 1}).SetSprite(standIn);
+    LogCapture log;
+    Frame();
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{});
+    EXPECT_FALSE(Shows(Shot(), 640, 360, 0, 0, 255));
+}
+
 TEST_F(DrawingTest, ScreenshotBeforeAnyFrameIsRefused) {
     LogCapture log;
     EXPECT_FALSE(backend->SaveScreenshot(folder / "none.png"));
