@@ -1,9 +1,7 @@
 #include "board/CactusController.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-
-#include <algorithm>
+#include "platform/core/Tween.h"
 
 using namespace platform;
 
@@ -52,14 +50,10 @@ Task CactusController::DisableAnimator() {
     // of missing alpha.
     const Color sc = SpriteRenderer()->GetColor();
     const Color tc = sc.WithAlpha(1);
-    const float duration = (1 - sc.a) * 0.5f;
-    float timer = 0;
-    while (timer < duration) {
-        timer += GetEngine().GetTime().DeltaTime();
+    co_await Tween((1 - sc.a) * 0.5f, Tween::Scaled, [&](float t) {
         if (auto* renderer = SpriteRenderer())
-            renderer->SetColor(Lerp(sc, tc, timer / duration));
-        co_await NextFrame{};
-    }
+            renderer->SetColor(Lerp(sc, tc, t));
+    });
 }
 
 void CactusController::Reset() {
@@ -72,15 +66,11 @@ void CactusController::Revive() {
 }
 
 Task CactusController::Revival() {
-    float timer = 0;
     const int sh = m_health;
     const int th = TotalHealth();
-    while (timer < m_reviveTime) {
-        timer += GetEngine().GetTime().DeltaTime();
-        const float share = std::min(timer / m_reviveTime, 1.0f);
+    co_await Tween(m_reviveTime, Tween::Scaled, [&](float share) {
         SetHealth(static_cast<int>(static_cast<float>(sh) + static_cast<float>(th - sh) * share));
-        co_await NextFrame{};
-    }
+    });
     co_await WaitSeconds{0.5f};
     OnReviveCompleted.Invoke();
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneSingleton.h"
+#include "platform/core/Tween.h"
 
 #include <cmath>
 #include <set>
@@ -301,11 +302,7 @@ Task PipesController::CompletedAnimation() {
             fill->Fill(controller, m_fillSpeed);
             const AnimationPlayer* player = object.GetComponentInChildren<AnimationPlayer>();
             const float duration = player ? player->CurrentStateLength() : 0.0f;
-            float timer = 0;
-            while (timer < duration * (1.0f / m_fillSpeed)) {
-                timer += GetEngine().GetTime().DeltaTime();
-                co_await NextFrame{};
-            }
+            co_await Tween(duration * (1.0f / m_fillSpeed), Tween::Scaled);
         }
 
         if (next == m_endIndex)

@@ -1,9 +1,8 @@
 #include "flow/ScoreCountUp.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Tween.h"
 
-#include <algorithm>
 #include <string>
 
 using namespace platform;
@@ -25,14 +24,7 @@ void ScoreCountUp::Show(int value) {
 }
 
 Task ScoreCountUp::CountUp(int to) {
-    float timer = 0;
-    while (timer < duration) {
-        timer += GetEngine().GetTime().UnscaledDeltaTime();
-        // The last frame usually overshoots the duration; the label never reads past the
-        // value it is counting to.
-        const float share = std::min(timer, duration) / duration;
-        Show(static_cast<int>(share * static_cast<float>(to)));
-        co_await NextFrame{};
-    }
+    co_await Tween(duration, Tween::Unscaled,
+                   [&](float share) { Show(static_cast<int>(share * static_cast<float>(to))); });
     Show(to);
 }

@@ -1,6 +1,6 @@
 #include "flow/UIStarGroupAnimated.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/Tween.h"
 
 #include <algorithm>
 
@@ -24,11 +24,7 @@ void UIStarGroupAnimated::SetStatus(int count) {
 }
 
 Task UIStarGroupAnimated::DisplayStar(Ref<SceneObject> anim, float delay) {
-    float timer = 0;
-    while (timer < delay) {
-        timer += GetEngine().GetTime().UnscaledDeltaTime();
-        co_await NextFrame{};
-    }
+    co_await Tween(delay, Tween::Unscaled);
     if (SceneObject* star = anim.Get())
         star->SetActive(true);
 }

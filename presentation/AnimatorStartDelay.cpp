@@ -1,6 +1,7 @@
 #include "presentation/AnimatorStartDelay.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Tween.h"
 
 using namespace platform;
 
@@ -13,11 +14,7 @@ void AnimatorStartDelay::Awake() {
 }
 
 Task AnimatorStartDelay::EnableAnimator(float delay) {
-    float elapsed = 0;
-    while (elapsed < delay) {
-        elapsed += GetEngine().GetTime().DeltaTime();
-        co_await NextFrame{};
-    }
+    co_await Tween(delay, Tween::Scaled);
     if (m_animator)
         m_animator->SetEnabled(true);
 }

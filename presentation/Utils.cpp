@@ -3,6 +3,7 @@
 #include "platform/Video.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Tween.h"
 #include "platform/ui/EventSystem.h"
 
 #include <cmath>
@@ -12,47 +13,40 @@ using namespace platform;
 
 namespace {
 
-float FrameTime() {
-    return Engine::Current().GetTime().DeltaTime();
+float Eased(const std::optional<Curve>& curve, float t) {
+    return curve ? curve->Evaluate(t) : t;
 }
 
 // The tweens are coroutines that outlive the call that starts them, so every argument comes
 // in by value and the target is held weakly and checked at every step.
 Task RotateTween(Ref<SceneObject> target, Quaternion startRot, Quaternion endRot, float duration,
                  std::optional<Curve> curve, TransformEvent onEnd) {
-    float timer = 0;
-    bool quit = false;
-    while (timer < duration) {
-        timer += FrameTime();
-        float t = timer / duration;
-        if (curve)
-            t = curve->Evaluate(t);
-        if (!Utils::Exists(target)) {
-            quit = true;
-            break;
-        }
-        target->SetRotation(Rotation::Nlerp(startRot, endRot, t));
-        co_await NextFrame{};
-    }
-    if (quit || !Utils::Exists(target))
+    const bool ranToEnd = co_await Tween(duration, Tween::Scaled, [&](float t) {
+        if (!Utils::Exists(target))
+            return false;
+        target->SetRotation(Rotation::Nlerp(startRot, endRot, Eased(curve, t)));
+        return true;
+    });
+    if (!ranToEnd || !Utils::Exists(target))
         co_return;
     target->SetRotation(endRot);
     if (onEnd.HasListeners())
         onEnd.Invoke(*target);
 }
 
+// Unlike the rotation, the move has no final snap: where its last step put the target stays,
+// and without time to run it does not move the target at all.
 Task MoveTween(Ref<SceneObject> target, Vector3 startPos, Vector3 endPos, float duration,
                std::optional<Curve> curve, TransformEvent onEnd) {
-    float timer = 0;
-    while (timer < duration) {
-        timer += FrameTime();
-        float t = timer / duration;
-        if (curve)
-            t = curve->Evaluate(t);
-        if (!Utils::Exists(target))
+    if (duration > 0) {
+        const bool ranToEnd = co_await Tween(duration, Tween::Scaled, [&](float t) {
+            if (!Utils::Exists(target))
+                return false;
+            target->SetPosition(Lerp(startPos, endPos, Eased(curve, t)));
+            return true;
+        });
+        if (!ranToEnd)
             co_return;
-        target->SetPosition(Lerp(startPos, endPos, t));
-        co_await NextFrame{};
     }
     if (!Utils::Exists(target))
         co_return;
