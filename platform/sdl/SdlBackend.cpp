@@ -26,6 +26,10 @@ constexpr long IDLE_AFTER_FRAMES = 10;
 // The longest sleep all the same: anything that changes the picture after standing still
 // without a frame task (none is known) is then late by this much at most.
 constexpr double IDLE_WAKE_SECONDS = 2.0;
+// A frame task that runs every frame yet changes nothing on screen (one counting a clock that
+// stands still while the game is paused, or a delay before an animation) is woken this often:
+// just under the longest frame the clock counts whole, so what it counts keeps pace.
+constexpr double TASK_WAKE_SECONDS = 0.3;
 
 // The game's names of keys (platform/Input.h): SDL's, except that the phone's system back key
 // is our back key, both Enter keys are "Enter" and Tab with Shift held is "Shift+Tab".
@@ -207,10 +211,10 @@ void SdlBackend::FrameShown() {
 float SdlBackend::WaitForNextFrame(int targetFps, double tasksDueIn) {
     const bool soundChanged = SoundChanged();
     // A release held back for the next frame is input already here: no sleeping on it.
-    if (tasksDueIn > 0 && !soundChanged && !m_deferredRelease &&
-        Screen().UnchangedFrames() >= IDLE_AFTER_FRAMES)
-        return m_clock.WaitForEvent(std::min(tasksDueIn, IDLE_WAKE_SECONDS));
-    return m_clock.WaitForNextFrame(targetFps);
+    if (soundChanged || m_deferredRelease || Screen().UnchangedFrames() < IDLE_AFTER_FRAMES)
+        return m_clock.WaitForNextFrame(targetFps);
+    return m_clock.WaitForEvent(tasksDueIn > 0 ? std::min(tasksDueIn, IDLE_WAKE_SECONDS)
+                                               : TASK_WAKE_SECONDS);
 }
 
 bool SdlBackend::SoundChanged() {

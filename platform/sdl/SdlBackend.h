@@ -38,7 +38,8 @@ public:
     // Opens the sound device after the first picture.
     void FrameShown() override;
     // Once the screen has stood still a few frames, with no sound starting or stopping, sleeps
-    // on the event queue until an event, the frame tasks' due time, or two seconds pass.
+    // on the event queue until an event, the frame tasks' due time, or two seconds pass (0.3 s
+    // while a frame task runs every frame).
     float WaitForNextFrame(int targetFps, double tasksDueIn) override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
 

@@ -56,7 +56,9 @@ TEST_F(IdleTest, AStillScreenSleepsUntilAnEventAndAMovingOneKeepsTheFrameRate) {
 
 TEST_F(IdleTest, AStillScreenSleepsAsLongAsTheFrameTasksAllow) {
     StandStill();
-    EXPECT_LT(TimedWait(0), 0.1) << "a task that runs every frame keeps the frame rate";
+    const double everyFrame = TimedWait(0);
+    EXPECT_GT(everyFrame, 0.2) << "a task that runs every frame but changes nothing is woken";
+    EXPECT_LT(everyFrame, 0.6) << "a few times a second";
     const double timed = TimedWait(0.5);
     EXPECT_GT(timed, 0.45) << "a timed task is waited for";
     EXPECT_LT(timed, 1.5) << "and not overslept";
