@@ -3,8 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneSingleton.h"
-
-#include <algorithm>
+#include "platform/core/Tween.h"
 
 platform::Ref<AudioController> AudioController::m_instance;
 
@@ -130,31 +129,26 @@ void AudioController::SetSourceVolume(int sourceID, float volume) {
 }
 
 platform::Task AudioController::FadeOutSource(int sourceID) {
-    auto& time = platform::Engine::Current().GetTime();
     platform::AudioChannel* source = Source(sourceID);
     if (!source)
         co_return;
     const float start = source->Volume();
-    float elapsed = 0;
-    for (;;) {
-        // A fade-in has just started this channel; stopping it now would leave the fade-in
-        // raising the volume of a silent channel. Checked before the stop too, so a fade-in
-        // started in the frame the fade-out would have ended still wins.
-        if (m_startingSources.at(static_cast<std::size_t>(sourceID)))
-            co_return;
-        if (elapsed >= FADE_DURATION)
-            break;
-        elapsed += time.UnscaledDeltaTime();
-        source->SetVolume(start + (0.0f - start) * std::min(1.0f, elapsed / FADE_DURATION));
-        co_await platform::NextFrame{};
-        if (!(source = Source(sourceID)))
-            co_return;
-    }
-    source->Stop();
+    // A fade-in has just started this channel; stopping it now would leave the fade-in
+    // raising the volume of a silent channel. Checked before the stop too, so a fade-in
+    // started in the frame the fade-out would have ended still wins.
+    const bool& fadingIn = m_startingSources.at(static_cast<std::size_t>(sourceID));
+    const bool faded =
+        co_await platform::Tween(FADE_DURATION, platform::Tween::Unscaled, [&](float t) {
+            if (fadingIn || !(source = Source(sourceID)))
+                return false;
+            source->SetVolume(start + (0.0f - start) * t);
+            return true;
+        });
+    if (faded && !fadingIn && (source = Source(sourceID)))
+        source->Stop();
 }
 
 platform::Task AudioController::FadeInSource(int sourceID) {
-    auto& time = platform::Engine::Current().GetTime();
     platform::AudioChannel* source = Source(sourceID);
     if (!source)
         co_return;
@@ -164,14 +158,11 @@ platform::Task AudioController::FadeInSource(int sourceID) {
     auto& starting = m_startingSources.at(static_cast<std::size_t>(sourceID));
     starting = true;
     source->Play();
-    float elapsed = 0;
-    while (elapsed < FADE_DURATION) {
-        elapsed += time.UnscaledDeltaTime();
-        const float target = FadeInTarget(sourceID);
-        source->SetVolume(start + (target - start) * std::min(1.0f, elapsed / FADE_DURATION));
-        co_await platform::NextFrame{};
+    co_await platform::Tween(FADE_DURATION, platform::Tween::Unscaled, [&](float t) {
         if (!(source = Source(sourceID)))
-            break;
-    }
+            return false;
+        source->SetVolume(start + (FadeInTarget(sourceID) - start) * t);
+        return true;
+    });
     starting = false;
 }

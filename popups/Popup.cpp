@@ -2,8 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-
-#include <algorithm>
+#include "platform/core/Tween.h"
 
 namespace {
 
@@ -74,19 +73,16 @@ void Popup::LateUpdate() {
 }
 
 platform::Task Popup::GrowIn() {
-    auto& time = GetEngine().GetTime();
-    float elapsed = 0;
-    for (;;) {
-        const float t = std::min(1.0f, elapsed / m_showDuration);
+    const auto grow = [this](float t) {
         // Ease out: quick start, soft landing.
         const float eased = 1.0f - (1.0f - t) * (1.0f - t);
         const float scale = m_showStartScale + (1.0f - m_showStartScale) * eased;
         Owner().SetLocalScale({scale, scale, 1});
-        if (t >= 1.0f)
-            co_return;
-        co_await platform::NextFrame{};
-        elapsed += time.UnscaledDeltaTime();
-    }
+    };
+    // The frame the popup appears in shows it at its start scale; it grows from the next.
+    grow(0);
+    co_await platform::NextFrame{};
+    co_await platform::Tween(m_showDuration, platform::Tween::Unscaled, grow);
 }
 
 void Popup::SetTitle(const std::string& title) {
