@@ -74,8 +74,7 @@ void StarRow(const ResourceStore& art, SceneObject& parent, const Place& place, 
 
 // One entry of the level grid: its number, its best stars, and a lock over it all.
 void BuildLevelEntry(const ResourceStore& art, SceneObject& root) {
-    auto& rect = root.AddComponent<RectTransform>();
-    rect.sizeDelta = ENTRY;
+    UiKit::PlaceOn(root, {.size = ENTRY});
     root.AddComponent<Image>().sprite = SceneArt::Load(art, "level_tile");
     Button& button = root.AddComponent<Button>();
     root.AddComponent<UIButtonSFX>();
@@ -87,11 +86,9 @@ void BuildLevelEntry(const ResourceStore& art, SceneObject& root) {
     StarRow(art, open, {{0.5f, 0}, {0, 36}, {120, 38}}, stars, false);
 
     // The lock darkens the tile in its own rounded shape.
-    SceneObject& locked = UiKit::Stretched(root, "Lock").Owner();
-    Image& shade = locked.AddComponent<Image>();
-    shade.sprite = SceneArt::Load(art, "level_tile");
-    shade.color = UiKit::SHADE;
+    Image& shade = UiKit::Backdrop(root, "Lock", SceneArt::Load(art, "level_tile"), UiKit::SHADE);
     shade.raycastTarget = false;
+    SceneObject& locked = shade.Owner();
     UiKit::Picture(locked, "LockIcon", {CENTRE, {0, 0}, {90, 90}}, SceneArt::Load(art, "lock"))
         .raycastTarget = false;
 
@@ -186,8 +183,7 @@ SceneObject& Builder::Menu(MenuID id, const std::string& name, bool hasBackgroun
 }
 
 SceneObject& Builder::Panel(SceneObject& menu, Vector2 size) {
-    Image& shade = UiKit::Stretched(menu, "Shade").Owner().AddComponent<Image>();
-    shade.color = UiKit::SHADE;
+    UiKit::Backdrop(menu, "Shade", nullptr, UiKit::SHADE);
     Image& panel = UiKit::Picture(menu, "Panel", {CENTRE, {0, 0}, size}, Art("popup_frame"));
     panel.preserveAspect = false;
     // Upright, no wider than the screen with a margin; what is inside is anchored to its sides.
@@ -354,9 +350,8 @@ void Builder::PackSelectMenu() {
                                         UiKit::PAPER);
         count.raycastTarget = false;
         // The lock darkens the tile in its own rounded shape.
-        Image& shade = UiKit::Stretched(button.Owner(), "LockShade").Owner().AddComponent<Image>();
-        shade.sprite = Art("pack_tile_" + index);
-        shade.color = UiKit::SHADE;
+        Image& shade =
+            UiKit::Backdrop(button.Owner(), "LockShade", Art("pack_tile_" + index), UiKit::SHADE);
         shade.raycastTarget = false;
         Image& lock =
             UiKit::Picture(button.Owner(), "Lock", {CENTRE, {0, 10}, {110, 110}}, Art("lock"));
@@ -581,8 +576,7 @@ Menus Builder::Build() {
 
     // The backdrop softens the desert behind the menus that are not about the board.
     Image& backdrop =
-        UiKit::Stretched(*m_menus.canvas, "MenuBackdrop").Owner().AddComponent<Image>();
-    backdrop.color = {1.0f, 0.93f, 0.80f, 0.45f};
+        UiKit::Backdrop(*m_menus.canvas, "MenuBackdrop", nullptr, {1.0f, 0.93f, 0.80f, 0.45f});
     m_menus.navigation->m_Background.Reset(&backdrop.Owner());
 
     MainMenu();
