@@ -6,7 +6,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "presentation/Palette.h"
 
 #include <optional>
 #include <string>
@@ -26,7 +25,9 @@ struct Place {
 // Fills the parent.
 inline const Place FILL{.anchor = {0, 0}, .size = {0, 0}, .anchorMax = platform::Vector2{1, 1}};
 
-using Palette::INK;
+// The game's one dark text ink: the menus and the popups write in it, so text reads the same
+// on every screen.
+inline const platform::Color INK{0.24f, 0.16f, 0.10f, 1};
 inline const platform::Color PAPER{1.0f, 0.97f, 0.90f, 1};      // light text on buttons
 inline const platform::Color WHITE{1, 1, 1, 1};                 // text over dark art
 inline const platform::Color SHADE{0.10f, 0.07f, 0.05f, 0.55f}; // dims the game behind menus
