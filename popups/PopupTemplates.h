@@ -1,5 +1,5 @@
 #pragma once
-// Our default popups, built from the interface widgets, and the object that holds the
+// Our default popups, built with the UI kit (uikit/), and the object that holds the
 // factory. A scene may use them as they are or assign its own builders to
 // PopupFactory::popupTemplates.
 //
