@@ -2,6 +2,7 @@
 #include "platform/core/Tween.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TaskScheduler.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,17 @@ TEST_F(TweenTest, ScaledTimeStandsStillWhilePausedAndUnscaledRunsOn) {
     Frames(7);
     EXPECT_EQ(scaled.steps.back().progress, 1.0f);
     EXPECT_NE(scaled.wentOnAt, -1);
+}
+
+TEST_F(TweenTest, ARunningTweenKeepsItsTaskDueInTheNextFrameUntilItEnds) {
+    Animated& a = Make();
+    a.StartTask(a.Tweened(0.1f, Tween::Scaled));
+    for (int frame = 0; a.wentOnAt == -1 && frame < 20; ++frame) {
+        EXPECT_EQ(engine.GetTasks().SecondsUntilDue(), 0.0) << "after step " << a.steps.size();
+        Frames(1);
+    }
+    EXPECT_EQ(a.RunningTaskCount(), 0);
+    EXPECT_FALSE(engine.GetTasks().SecondsUntilDue()) << "nothing waits once it has ended";
 }
 
 TEST_F(TweenTest, AStepAnsweringFalseEndsTheTweenAndTheTaskGoesOnInThatFrame) {
