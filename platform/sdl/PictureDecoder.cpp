@@ -4,7 +4,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
 #include <sstream>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace platform::sdl {
 namespace {
@@ -23,6 +28,36 @@ Kind KindOf(std::string_view bytes) {
 
 bool Fits(float side) {
     return side >= 1 && side <= MAX_PICTURE_SIDE;
+}
+
+// Below this many pixels a picture renders in a millisecond or so, less than the threads cost.
+constexpr long long SPLIT_FROM_PIXELS = 256 * 256;
+// Every strip parses the whole picture and follows every edge down all its rows; only its own
+// columns are filled.
+constexpr int MIN_STRIP_COLUMNS = 64;
+constexpr int MAX_STRIPS = 8;
+
+// The strips side by side in one surface of `pixels`; strip i starts at column firstColumn[i].
+SdlPtr<SDL_Surface> Join(const std::vector<SdlPtr<SDL_Surface>>& strips,
+                         const std::vector<int>& firstColumn, Vector2Int pixels, std::string& why) {
+    const SDL_PixelFormat& format = *strips.front()->format;
+    SdlPtr<SDL_Surface> whole(
+        SDL_CreateRGBSurfaceWithFormat(0, pixels.x, pixels.y, format.BitsPerPixel, format.format));
+    if (!whole) {
+        why = SDL_GetError();
+        return nullptr;
+    }
+    auto* to = static_cast<Uint8*>(whole->pixels);
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        const SDL_Surface& strip = *strips[i];
+        const auto* from = static_cast<const Uint8*>(strip.pixels);
+        const std::size_t offset = static_cast<std::size_t>(firstColumn[i]) * format.BytesPerPixel;
+        const std::size_t rowBytes = static_cast<std::size_t>(strip.w) * format.BytesPerPixel;
+        for (int y = 0; y < pixels.y; ++y)
+            std::memcpy(to + static_cast<std::ptrdiff_t>(y) * whole->pitch + offset,
+                        from + static_cast<std::ptrdiff_t>(y) * strip.pitch, rowBytes);
+    }
+    return whole;
 }
 
 } // namespace
@@ -71,6 +106,73 @@ SdlPtr<SDL_Surface> DecodePicture(std::string_view bytes, int width, int height,
     if (!surface)
         why = IMG_GetError();
     return surface;
+}
+
+int SvgStrips(Vector2Int pixels) {
+#ifdef __EMSCRIPTEN__
+    (void)pixels;
+    return 1; // the browser build has no threads
+#else
+    if (static_cast<long long>(pixels.x) * pixels.y < SPLIT_FROM_PIXELS)
+        return 1;
+    return std::clamp(pixels.x / MIN_STRIP_COLUMNS, 1, MAX_STRIPS);
+#endif
+}
+
+SdlPtr<SDL_Surface> DecodeSvgRegion(std::string_view svg, PictureRegion region, Vector2Int pixels,
+                                    std::string& why) {
+    const int count = pixels.x > 0 ? SvgStrips(pixels) : 1;
+    // Strip i holds the columns from firstColumn[i] to firstColumn[i + 1].
+    std::vector<int> firstColumn;
+    for (int i = 0; i <= count; ++i)
+        firstColumn.push_back(static_cast<int>(static_cast<long long>(pixels.x) * i / count));
+    const float picturePerColumn = pixels.x > 0 ? region.width / static_cast<float>(pixels.x) : 0;
+    std::vector<std::string> framed;
+    for (int i = 0; i < count; ++i) {
+        const int columns = firstColumn[i + 1] - firstColumn[i];
+        auto strip =
+            FrameSvg(svg,
+                     {region.x + static_cast<float>(firstColumn[i]) * picturePerColumn, region.y,
+                      static_cast<float>(columns) * picturePerColumn, region.height},
+                     {columns, pixels.y});
+        if (!strip) {
+            why = "its root cannot be rewritten to show a part of it";
+            return nullptr;
+        }
+        framed.push_back(std::move(*strip));
+    }
+    if (count == 1)
+        return DecodePicture(framed.front(), pixels.x, pixels.y, why);
+
+    std::vector<SdlPtr<SDL_Surface>> strips(count);
+    std::vector<std::string> reasons(count);
+    const auto render = [&](int i) {
+        strips[i] =
+            DecodePicture(framed[i], firstColumn[i + 1] - firstColumn[i], pixels.y, reasons[i]);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int i = 1; i < count; ++i) {
+            try {
+                helpers.emplace_back(render, i);
+            } catch (const std::system_error&) {
+                render(i); // no thread to be had: this one renders it
+            }
+        }
+        render(0);
+    } // the helpers are joined here
+    for (int i = 0; i < count; ++i) {
+        if (!strips[i]) {
+            why = reasons[i];
+            return nullptr;
+        }
+        if (strips[i]->w != firstColumn[i + 1] - firstColumn[i] || strips[i]->h != pixels.y ||
+            strips[i]->format->format != strips[0]->format->format) {
+            why = "a strip of it came out at another size or format";
+            return nullptr;
+        }
+    }
+    return Join(strips, firstColumn, pixels, why);
 }
 
 SdlPtr<SDL_Surface> PlaceholderPicture() {

@@ -4,6 +4,7 @@
 // (a paint program's file named .png once asked for gigabytes). The size a header declares is
 // checked before a single pixel is allocated.
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SvgFrame.h"
 
 #include <SDL.h>
 
@@ -18,6 +19,17 @@ constexpr int MAX_PICTURE_SIDE = 8192;
 // A new surface, or nullptr with the reason in `why`. An SVG is drawn at width × height when
 // both are positive, else at its own size; raster pictures keep their own size.
 SdlPtr<SDL_Surface> DecodePicture(std::string_view bytes, int width, int height, std::string& why);
+
+// The part `region` of an SVG picture (its natural pixels, from the top-left) drawn over
+// `pixels`, by rewriting its root (FrameSvg). A large one is rendered in upright strips, each
+// on a thread of its own, all at once: the background alone took 20 ms of the first frame on
+// one. Strips side by side keep every row as the whole rendering has it (the rasteriser steps
+// along edges from the top down), so they join without a seam; they depend on the size only.
+// Nothing, with the reason in `why`, when the root cannot be rewritten or a strip fails.
+SdlPtr<SDL_Surface> DecodeSvgRegion(std::string_view svg, PictureRegion region, Vector2Int pixels,
+                                    std::string& why);
+// How many strips DecodeSvgRegion renders a picture of `pixels` in.
+int SvgStrips(Vector2Int pixels);
 
 // A small chequered picture that stands in, plainly visible, for one that could not be read.
 SdlPtr<SDL_Surface> PlaceholderPicture();

@@ -134,14 +134,8 @@ SdlPtr<SDL_Surface> SpriteTextures::Render(const SpriteAsset& sprite, const Rast
         return nullptr;
     }
     ++m_rasterised;
-    if (raster.region.width > 0) {
-        auto framed = FrameSvg(bytes, raster.region, raster.pixels);
-        if (!framed) {
-            why = "the picture changed while the game runs";
-            return nullptr;
-        }
-        bytes = std::move(*framed);
-    }
+    if (raster.region.width > 0)
+        return DecodeSvgRegion(bytes, raster.region, raster.pixels, why);
     return DecodePicture(bytes, raster.pixels.x, raster.pixels.y, why);
 }
 

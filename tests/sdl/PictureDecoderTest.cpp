@@ -80,3 +80,62 @@ TEST(PictureDecoder, TheImageCodecRefusesWhatTheDecoderRefuses) {
 }
 
 } // namespace
+
+// A picture with shapes across every strip's edge: a gradient, a disc and a slanted bar.
+const std::string DETAILED =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\" viewBox=\"0 0 400 "
+    "300\">"
+    "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"400\" y2=\"300\" "
+    "gradientUnits=\"userSpaceOnUse\"><stop offset=\"0\" stop-color=\"#1060c0\"/>"
+    "<stop offset=\"1\" stop-color=\"#f0d080\"/></linearGradient></defs>"
+    "<rect width=\"400\" height=\"300\" fill=\"url(#g)\"/>"
+    "<circle cx=\"210\" cy=\"140\" r=\"110\" fill=\"#30a050\"/>"
+    "<path d=\"M0 300 L400 0 L400 40 L40 300 Z\" fill=\"#c03030\"/></svg>";
+
+// The largest difference of any channel between two surfaces of one size and format.
+int LargestDifference(const SDL_Surface& a, const SDL_Surface& b) {
+    int largest = 0;
+    for (int y = 0; y < a.h; ++y) {
+        const auto* ra = static_cast<const std::uint8_t*>(a.pixels) + y * a.pitch;
+        const auto* rb = static_cast<const std::uint8_t*>(b.pixels) + y * b.pitch;
+        for (int x = 0; x < a.w * 4; ++x)
+            largest = std::max(largest, std::abs(int(ra[x]) - int(rb[x])));
+    }
+    return largest;
+}
+
+TEST(PictureDecoder, ALargePictureRenderedInStripsMatchesItRenderedWhole) {
+    const struct {
+        sdl::PictureRegion region;
+        Vector2Int pixels;
+        int strips;
+    } cases[] = {
+        {{0, 0, 400, 300}, {200, 150}, 1},   // small: one piece
+        {{0, 0, 400, 300}, {1280, 960}, 8},  // the most strips
+        {{30, 20, 300, 250}, {333, 900}, 5}, // a part, columns that do not split evenly
+        {{0, 0, 400, 300}, {100, 2000}, 1},  // too narrow to split
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sdl::SvgStrips(c.pixels), c.strips) << c.pixels.x << " x " << c.pixels.y;
+        std::string why;
+        const auto split = sdl::DecodeSvgRegion(DETAILED, c.region, c.pixels, why);
+        ASSERT_NE(split, nullptr) << why;
+        const auto framed = sdl::FrameSvg(DETAILED, c.region, c.pixels);
+        ASSERT_TRUE(framed);
+        const auto whole = sdl::DecodePicture(*framed, c.pixels.x, c.pixels.y, why);
+        ASSERT_NE(whole, nullptr) << why;
+        ASSERT_EQ(split->w, c.pixels.x);
+        ASSERT_EQ(split->h, c.pixels.y);
+        ASSERT_EQ(split->format->format, whole->format->format);
+        EXPECT_LE(LargestDifference(*split, *whole), 2) << c.pixels.x << " x " << c.pixels.y;
+    }
+}
+
+TEST(PictureDecoder, ARegionOfAPictureWhoseRootCannotBeRewrittenIsRefused) {
+    const std::string fitted = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" "
+                               "height=\"300\" preserveAspectRatio=\"xMidYMid\">"
+                               "<rect width=\"400\" height=\"300\" fill=\"#0a0\"/></svg>";
+    std::string why;
+    EXPECT_EQ(sdl::DecodeSvgRegion(fitted, {0, 0, 400, 300}, {800, 600}, why), nullptr);
+    EXPECT_NE(why.find("cannot be rewritten"), std::string::npos) << why;
+}
