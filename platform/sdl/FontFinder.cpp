@@ -4,7 +4,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
 #include <map>
+#include <system_error>
 #include <vector>
 
 namespace platform::sdl {
@@ -15,19 +17,36 @@ struct Candidate {
     FcCharSet* charset = nullptr; // a reference of our own
 };
 
+// Reading fontconfig's configuration and font caches takes a few milliseconds that the first
+// frame need not wait for: the scene is built meanwhile, and the first label waits.
+std::future<bool> StartFontconfig() {
+    const auto start = [] { return FcInit() != 0; };
+    try {
+        return std::async(std::launch::async, start);
+    } catch (const std::system_error&) { // no thread to be had: here, then
+        std::promise<bool> started;
+        started.set_value(start());
+        return started.get_future();
+    }
+}
+
 } // namespace
 
 struct FontFinder::Lists {
+    std::future<bool> started = StartFontconfig();
     std::map<std::tuple<std::string, bool, std::string>, std::vector<Candidate>> byRequest;
+
+    void AwaitStart() {
+        if (started.valid() && !started.get())
+            Log::Warning("fontconfig could not start: texts will not be drawn");
+    }
     const std::vector<Candidate>& Candidates(const Font& font, std::string_view language);
 };
 
-FontFinder::FontFinder() : m_lists(std::make_unique<Lists>()) {
-    if (!FcInit())
-        Log::Warning("fontconfig could not start: texts will not be drawn");
-}
+FontFinder::FontFinder() : m_lists(std::make_unique<Lists>()) {}
 
 FontFinder::~FontFinder() {
+    m_lists->AwaitStart();
     for (auto& [key, list] : m_lists->byRequest)
         for (auto& candidate : list)
             FcCharSetDestroy(candidate.charset);
@@ -71,6 +90,7 @@ const std::vector<Candidate>& FontFinder::Lists::Candidates(const Font& font,
 }
 
 FontFace FontFinder::Find(const Font& font, std::string_view language, std::u32string_view text) {
+    m_lists->AwaitStart();
     const auto& list = m_lists->Candidates(font, language);
     if (list.empty())
         return {};
