@@ -226,6 +226,21 @@ bool ReadPictureSize(std::string_view bytes, float& width, float& height) {
 
 struct ResourceStore::Cache {
     std::map<std::string, Sprite, std::less<>> sprites;
+    std::map<fs::path, bool> foldersInside; // whether each folder asked from resolves inside
+
+    // Whether `full`, inside the root by its name, stays inside once links are followed.
+    // Following every link on the way costs a system call a folder, and a scene asks for a
+    // hundred pictures from a few folders: each folder is followed once, and the last name
+    // only when it is itself a link (otherwise it resolves to its folder's place).
+    bool LeadsInside(const fs::path& root, const fs::path& full) {
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(full, error)))
+            return ResolvesInside(root, full);
+        const auto [known, fresh] = foldersInside.try_emplace(full.parent_path(), false);
+        if (fresh)
+            known->second = ResolvesInside(root, full.parent_path());
+        return known->second;
+    }
 };
 
 ResourceStore::ResourceStore(std::filesystem::path root)
@@ -246,7 +261,7 @@ std::filesystem::path ResourceStore::Inside(std::string_view path) const {
                 "\" contains \"..\"; resources cannot leave the content folder");
     }
     const fs::path full = m_root / relative;
-    if (!ResolvesInside(m_root, full))
+    if (!m_cache->LeadsInside(m_root, full))
         throw std::invalid_argument("Resource path \"" + std::string(path) +
                                     "\" leads out of the content folder through a link");
     return full;
@@ -281,7 +296,7 @@ std::vector<TextAsset> ResourceStore::LoadAllText(std::string_view folder) const
         }
         if (!regular)
             continue;
-        if (!ResolvesInside(m_root, entry.path())) {
+        if (!m_cache->LeadsInside(m_root, entry.path())) {
             Log::Error("Resource " + entry.path().string() +
                        " is a link out of the content folder; it is not loaded");
             continue;
@@ -351,7 +366,7 @@ ResourceStore::Resolve(std::string_view path, std::initializer_list<const char*>
         std::error_code error;
         if (!fs::is_regular_file(candidate, error))
             continue;
-        if (!ResolvesInside(m_root, candidate))
+        if (!m_cache->LeadsInside(m_root, candidate))
             throw std::invalid_argument("Resource " + candidate.string() +
                                         " leads out of the content folder through a link");
         return candidate;

@@ -183,6 +183,9 @@ TEST_F(ResourceStoreTest, LinksOutOfTheRootAreRefused) {
 
     EXPECT_THROW(store.LoadText("Languages/values"), std::invalid_argument);
     EXPECT_THROW(store.LoadAllText("Levels/Out"), std::invalid_argument);
+    EXPECT_THROW(store.LoadText("Levels/Out/1"),
+                 std::invalid_argument); // a file of a linked folder
+    EXPECT_EQ(store.LoadText("Levels/P/3"), "2");
     platform::LogCapture log;
     const auto assets = store.LoadAllText("Levels/P");
     std::vector<std::string> names;
