@@ -32,16 +32,16 @@ SDL_Rect ToSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
-SDL_Renderer* MakeRenderer(SDL_Window* window, bool software) {
+SdlPtr<SDL_Renderer> MakeRenderer(SDL_Window* window, bool software) {
     if (software)
-        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        return SdlPtr<SDL_Renderer>(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     // The frame clock caps the rate, so no vertical sync: some drivers spin while they wait
     // for it, which would cost the idle menu a whole core.
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED))
+    if (SdlPtr<SDL_Renderer> r{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)})
         return r;
     Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
                  "): drawing in software");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return SdlPtr<SDL_Renderer>(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
 } // namespace
@@ -59,7 +59,7 @@ SdlScreen::SdlScreen(const Options& options) : m_library(SdlLibrary::Acquire()) 
                                     flags));
     if (!m_window)
         throw std::runtime_error(std::string("No window: ") + SDL_GetError());
-    m_renderer.reset(MakeRenderer(m_window.get(), software));
+    m_renderer = MakeRenderer(m_window.get(), software);
     if (!m_renderer) {
         const std::string reason = SDL_GetError();
         throw std::runtime_error("No renderer: " + reason);

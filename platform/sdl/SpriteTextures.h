@@ -95,8 +95,8 @@ private:
     // Forgets the renderings of a texture about to go that wait for the disk cache.
     void DropPending(const SDL_Texture* texture);
 
-    SDL_Renderer* m_renderer;
-    bool m_readable = false; // textures can be locked and read (the software renderer)
+    SDL_Renderer* m_renderer; // borrowed
+    bool m_readable = false;  // textures can be locked and read (the software renderer)
     std::unique_ptr<PictureCache> m_disk;
     std::map<Key, Entry> m_entries;
     std::map<std::string, Source> m_sources;

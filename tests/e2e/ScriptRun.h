@@ -91,11 +91,9 @@ inline RunResult RunShell(const std::string& command, const fs::path& logFile) {
 inline std::string Launch(Backend backend) {
     return backend == Backend::Headless
                ? Quote(SAGUARO_BINARY) + " --headless"
-               // The software OpenGL driver and fontconfig keep allocations to the end, which
-               // the sanitizer build's leak checker would report as ours.
-               : "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
-                 "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " +
-                     Quote(SAGUARO_BINARY);
+               // What fontconfig keeps to the end is not taken for a leak of ours.
+               : "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" +
+                     Quote(SAGUARO_LSAN_SUPPRESSIONS) + " " + Quote(SAGUARO_BINARY);
 }
 
 // `script` is a file under tests/e2e/scripts (or an absolute path); `dataDir` keeps progress
