@@ -79,8 +79,12 @@ std::optional<double> TaskScheduler::SecondsUntilDue(const Entry& entry) const {
         return std::max(0.0, (p.until - m_time.ScaledTime()) / m_time.TimeScale());
     case Task::Wait::UnscaledUntil:
         return std::max(0.0, p.until - m_time.UnscaledTime());
-    case Task::Wait::None:
     case Task::Wait::NextFrame:
+        // A scaled tween stands still while the time scale is 0: the game is paused under it.
+        if (p.tween && p.tween->CountedOn() == Tween::Scaled && m_time.TimeScale() <= 0)
+            return std::nullopt;
+        break;
+    case Task::Wait::None:
         break;
     }
     return 0.0;

@@ -35,8 +35,8 @@ public:
     void Sweep();
     // How long the tasks can do without a frame, in seconds of real time from the current
     // frame: 0 when one resumes in the next frame, the time left to the earliest timed wait,
-    // nothing when none waits on the clocks (a scaled wait while time stands still waits on
-    // whatever sets the time scale again, which happens in a frame).
+    // nothing when none waits on the clocks (a scaled wait or tween while time stands still
+    // waits on whatever sets the time scale again, which happens in a frame).
     std::optional<double> SecondsUntilDue() const;
 
 private:

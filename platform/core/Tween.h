@@ -56,6 +56,7 @@ public:
     // One frame of a suspended tween, run by the scheduler where the task would have resumed.
     // Answers whether the awaiting task goes on now.
     bool Advance();
+    Clock CountedOn() const { return m_clock; }
 
 private:
     template <class Step> static std::function<bool(float)> AnswerTrueUnlessTold(Step step) {

@@ -1,6 +1,7 @@
 // When the frame tasks next need a frame: what lets the frame loop sleep on a still screen.
 #include "platform/core/Engine.h"
 #include "platform/core/TaskScheduler.h"
+#include "platform/core/Tween.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,9 @@ public:
     }
     Task Scaled(float seconds) { co_await WaitSeconds{seconds}; }
     Task Unscaled(float seconds) { co_await WaitUnscaledSeconds{seconds}; }
+    Task Tweened(Tween::Clock clock) {
+        co_await Tween(5, clock, [](float) {});
+    }
 };
 
 class TasksDue : public ::testing::Test {
@@ -44,6 +48,11 @@ TEST_F(TasksDue, TheSoonestWaitInRealSecondsNowForAFrameTaskNothingWithoutOne) {
          std::nullopt},
         {"an unscaled wait while time stands still", 0,
          [](Waiter& w) { w.StartTask(w.Unscaled(3)); }, 3.0},
+        {"a scaled tween", 1, [](Waiter& w) { w.StartTask(w.Tweened(Tween::Scaled)); }, 0.0},
+        {"a scaled tween while time stands still", 0,
+         [](Waiter& w) { w.StartTask(w.Tweened(Tween::Scaled)); }, std::nullopt},
+        {"an unscaled tween while time stands still", 0,
+         [](Waiter& w) { w.StartTask(w.Tweened(Tween::Unscaled)); }, 0.0},
         {"the soonest of several", 1,
          [](Waiter& w) {
              w.StartTask(w.Scaled(5));
