@@ -283,6 +283,13 @@ void SdlScreen::Present(const DrawList& frame) {
     if (!region.whole)
         region = FindDirtyRegion(m_last, frame, m_textBounds);
     if (region.whole) {
+        // A new screen shows many pictures for the first time: they are rendered all at once.
+        m_sprites->Prefetch([&] {
+            for (const DrawCommand& c : frame.commands)
+                if (const auto* sprite = std::get_if<SpriteCommand>(&c.shape);
+                    sprite && sprite->color.a > 0)
+                    PictureFor(*sprite);
+        });
         Draw(frame);
         SDL_RenderPresent(m_renderer.get());
     } else {

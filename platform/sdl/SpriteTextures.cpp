@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <iterator>
 
 namespace platform::sdl {
@@ -133,10 +134,44 @@ SdlPtr<SDL_Surface> SpriteTextures::Render(const SpriteAsset& sprite, const Rast
         why = "cannot read the file";
         return nullptr;
     }
-    ++m_rasterised;
     if (raster.region.width > 0)
         return DecodeSvgRegion(bytes, raster.region, raster.pixels, why);
     return DecodePicture(bytes, raster.pixels.x, raster.pixels.y, why);
+}
+
+SdlPtr<SDL_Surface> SpriteTextures::Rendered(const SpriteAsset& sprite, const Raster& raster,
+                                             std::string& why) {
+    ++m_rasterised;
+    const auto made = m_prefetched.find({sprite.file, raster});
+    if (made == m_prefetched.end())
+        return Render(sprite, raster, why);
+    SdlPtr<SDL_Surface> surface = std::move(made->second.surface);
+    why = std::move(made->second.why);
+    m_prefetched.erase(made);
+    return surface;
+}
+
+void SpriteTextures::Prefetch(const std::function<void()>& asks) {
+    m_collecting = true;
+    struct Collected {
+        bool& collecting;
+        ~Collected() { collecting = false; }
+    } collected{m_collecting};
+    asks();
+    collected.collecting = false;
+    std::vector<std::pair<Key, std::future<Rendering>>> jobs;
+    for (const auto& [key, sprite] : m_wanted) {
+        // Where no thread is to be had, the rendering waits for its get() below.
+        jobs.emplace_back(key, std::async(std::launch::async | std::launch::deferred,
+                                          [&sprite = sprite, raster = key.second] {
+                                              Rendering r;
+                                              r.surface = Render(sprite, raster, r.why);
+                                              return r;
+                                          }));
+    }
+    for (auto& [key, job] : jobs)
+        m_prefetched.insert_or_assign(key, job.get());
+    m_wanted.clear();
 }
 
 SdlPtr<SDL_Texture> SpriteTextures::FromDisk(std::uint64_t key, Vector2Int size) {
@@ -175,7 +210,8 @@ SdlPtr<SDL_Texture> SpriteTextures::MakeTexture(SdlPtr<SDL_Surface> surface, std
     return texture;
 }
 
-SpriteTextures::Entry SpriteTextures::Load(const SpriteAsset& sprite, const Raster& raster) {
+std::optional<SpriteTextures::Entry> SpriteTextures::Load(const SpriteAsset& sprite,
+                                                          const Raster& raster) {
     Entry entry;
     const bool cached = m_disk && raster.region.width > 0; // a framed SVG rendering
     const std::uint64_t key = cached ? KeyOf(SourceOf(sprite.file), raster) : 0;
@@ -186,8 +222,12 @@ SpriteTextures::Entry SpriteTextures::Load(const SpriteAsset& sprite, const Rast
     } else {
         std::string why;
         SdlPtr<SDL_Surface> surface;
+        if (!sprite.placeholder && m_collecting) {
+            m_wanted.try_emplace({sprite.file, raster}, sprite);
+            return std::nullopt;
+        }
         if (!sprite.placeholder)
-            surface = Render(sprite, raster, why);
+            surface = Rendered(sprite, raster, why);
         const bool placeholder = surface == nullptr;
         if (placeholder) {
             // A picture that cannot be read shows as a chequered stand-in, so the rest of the
@@ -197,14 +237,14 @@ SpriteTextures::Entry SpriteTextures::Load(const SpriteAsset& sprite, const Rast
                              "): " + why + "; a placeholder stands in");
             surface = PlaceholderPicture();
             if (!surface)
-                return {};
+                return Entry{};
         }
         entry.size = {surface->w, surface->h};
         const bool asAsked = !placeholder && entry.size == raster.pixels;
         entry.texture = MakeTexture(std::move(surface), asAsked ? key : 0);
         if (!entry.texture) {
             Log::Warning("Could not make a texture of " + sprite.file + ": " + SDL_GetError());
-            return {};
+            return Entry{};
         }
         if (placeholder) // crisp squares, not a blur
             SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeNearest);
@@ -215,8 +255,14 @@ SpriteTextures::Entry SpriteTextures::Load(const SpriteAsset& sprite, const Rast
 
 SpriteTextures::Picture SpriteTextures::Use(const SpriteAsset& sprite, const Raster& raster) {
     auto [it, fresh] = m_entries.try_emplace({sprite.file, raster});
-    if (fresh)
-        it->second = Load(sprite, raster); // a failure stays cached as an empty entry
+    if (fresh) {
+        std::optional<Entry> loaded = Load(sprite, raster);
+        if (!loaded) { // to be rendered by Prefetch
+            m_entries.erase(it);
+            return {};
+        }
+        it->second = std::move(*loaded); // a failure stays cached as an empty entry
+    }
     Entry& entry = it->second;
     entry.lastUsed = m_frame;
     Picture picture;
@@ -326,6 +372,7 @@ void SpriteTextures::WritePending() {
 }
 
 void SpriteTextures::EndFrame(long maxIdleFrames) {
+    m_prefetched.clear();              // what the frame did not take after all
     std::map<std::string, bool> drawn; // files drawn in this frame
     for (const auto& [key, entry] : m_entries)
         drawn[key.first] = drawn[key.first] || entry.lastUsed == m_frame;

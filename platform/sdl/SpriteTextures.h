@@ -15,8 +15,10 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -46,6 +48,12 @@ public:
     // The whole picture at `scale` screen pixels per picture pixel, in size steps (mesh tiles).
     Picture Get(const SpriteAsset& sprite, float scale);
 
+    // Runs `asks` (Gets for the pictures of a frame) and then renders, all at once and each on
+    // a thread of its own, every picture it asked for that neither a texture nor the disk cache
+    // held; the same Gets made again find them rendered. The first frame of a fresh start asks
+    // for a dozen pictures, the background the longest: one after another they took twice as
+    // long.
+    void Prefetch(const std::function<void()>& asks);
     // Ends a drawn frame: textures not drawn for `maxIdleFrames` frames are destroyed.
     void EndFrame(long maxIdleFrames);
     // Renderings made since the last call go to the disk cache (call it once they are shown).
@@ -76,6 +84,10 @@ private:
         bool framable = true;          // its root can be rewritten to frame a region
         std::vector<Raster> last, now; // asked in the previous drawn frame and in this one
     };
+    struct Rendering {
+        SdlPtr<SDL_Surface> surface;
+        std::string why; // when there is none
+    };
     struct Pending {
         std::uint64_t key = 0;
         SDL_Texture* texture = nullptr; // borrowed from its entry
@@ -84,9 +96,13 @@ private:
     using Key = std::pair<std::string, Raster>;
 
     Picture Use(const SpriteAsset& sprite, const Raster& raster);
-    Entry Load(const SpriteAsset& sprite, const Raster& raster);
-    // A new surface, or nullptr with the reason in `why`.
-    SdlPtr<SDL_Surface> Render(const SpriteAsset& sprite, const Raster& raster, std::string& why);
+    // Nothing while Prefetch collects and the picture has to be rendered.
+    std::optional<Entry> Load(const SpriteAsset& sprite, const Raster& raster);
+    // A new surface, or nullptr with the reason in `why`; on any thread.
+    static SdlPtr<SDL_Surface> Render(const SpriteAsset& sprite, const Raster& raster,
+                                      std::string& why);
+    // The prefetched rendering, else one made now.
+    SdlPtr<SDL_Surface> Rendered(const SpriteAsset& sprite, const Raster& raster, std::string& why);
     SdlPtr<SDL_Texture> FromDisk(std::uint64_t key, Vector2Int size);
     SdlPtr<SDL_Texture> MakeTexture(SdlPtr<SDL_Surface> surface, std::uint64_t key);
     Source& SourceOf(const std::string& file);
@@ -101,6 +117,9 @@ private:
     std::map<Key, Entry> m_entries;
     std::map<std::string, Source> m_sources;
     std::vector<Pending> m_pending; // after the entries: destroyed first, it borrows their textures
+    bool m_collecting = false;      // Prefetch runs its asks
+    std::map<Key, SpriteAsset> m_wanted;   // what they asked for that must be rendered
+    std::map<Key, Rendering> m_prefetched; // rendered for this frame, not yet taken
     long m_frame = 0;
     std::size_t m_rasterised = 0;
 };
