@@ -16,8 +16,18 @@
 #include <iostream>
 #include <optional>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
+#ifdef __GLIBC__
+    // Large pictures are rendered on short-lived threads (platform/sdl/PictureDecoder.h), and
+    // glibc would give each thread a heap of its own and keep what it freed there: some 12 MiB
+    // more resident memory through a level, growing from level to level. One heap for all.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     AppOptions options;
     if (auto exitCode = options.Parse(argc, argv))
         return *exitCode;
