@@ -30,13 +30,6 @@ bool Fits(float side) {
     return side >= 1 && side <= MAX_PICTURE_SIDE;
 }
 
-// Below this many pixels a picture renders in a millisecond or so, less than the threads cost.
-constexpr long long SPLIT_FROM_PIXELS = 256 * 256;
-// Every strip parses the whole picture and follows every edge down all its rows; only its own
-// columns are filled.
-constexpr int MIN_STRIP_COLUMNS = 64;
-constexpr int MAX_STRIPS = 8;
-
 // The strips side by side in one surface of `pixels`; strip i starts at column firstColumn[i].
 SdlPtr<SDL_Surface> Join(const std::vector<SdlPtr<SDL_Surface>>& strips,
                          const std::vector<int>& firstColumn, Vector2Int pixels, std::string& why) {
@@ -113,6 +106,12 @@ int SvgStrips(Vector2Int pixels) {
     (void)pixels;
     return 1; // the browser build has no threads
 #else
+    // Below this many pixels a picture renders in a millisecond or so, less than threads cost.
+    constexpr long long SPLIT_FROM_PIXELS = 256 * 256;
+    // Every strip parses the whole picture and follows every edge down all its rows; only its
+    // own columns are filled.
+    constexpr int MIN_STRIP_COLUMNS = 64;
+    constexpr int MAX_STRIPS = 8;
     if (static_cast<long long>(pixels.x) * pixels.y < SPLIT_FROM_PIXELS)
         return 1;
     return std::clamp(pixels.x / MIN_STRIP_COLUMNS, 1, MAX_STRIPS);
@@ -150,17 +149,19 @@ SdlPtr<SDL_Surface> DecodeSvgRegion(std::string_view svg, PictureRegion region, 
         strips[i] =
             DecodePicture(framed[i], firstColumn[i + 1] - firstColumn[i], pixels.y, reasons[i]);
     };
-    {
-        std::vector<std::jthread> helpers;
-        for (int i = 1; i < count; ++i) {
-            try {
-                helpers.emplace_back(render, i);
-            } catch (const std::system_error&) {
-                render(i); // no thread to be had: this one renders it
-            }
+    // std::thread, not std::jthread: the browser's C++ library has no jthread. Without threads
+    // there (or when none is to be had) each strip is rendered here in turn.
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < count; ++i) {
+        try {
+            helpers.emplace_back(render, i);
+        } catch (const std::system_error&) {
+            render(i);
         }
-        render(0);
-    } // the helpers are joined here
+    }
+    render(0);
+    for (auto& helper : helpers)
+        helper.join();
     for (int i = 0; i < count; ++i) {
         if (!strips[i]) {
             why = reasons[i];

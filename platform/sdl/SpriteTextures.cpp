@@ -151,6 +151,15 @@ SdlPtr<SDL_Surface> SpriteTextures::Rendered(const SpriteAsset& sprite, const Ra
     return surface;
 }
 
+namespace {
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads: a rendering asked of one there hangs the page.
+constexpr auto RENDER_POLICY = std::launch::deferred;
+#else
+constexpr auto RENDER_POLICY = std::launch::async | std::launch::deferred;
+#endif
+} // namespace
+
 void SpriteTextures::Prefetch(const std::function<void()>& asks) {
     m_collecting = true;
     struct Collected {
@@ -162,12 +171,11 @@ void SpriteTextures::Prefetch(const std::function<void()>& asks) {
     std::vector<std::pair<Key, std::future<Rendering>>> jobs;
     for (const auto& [key, sprite] : m_wanted) {
         // Where no thread is to be had, the rendering waits for its get() below.
-        jobs.emplace_back(key, std::async(std::launch::async | std::launch::deferred,
-                                          [&sprite = sprite, raster = key.second] {
-                                              Rendering r;
-                                              r.surface = Render(sprite, raster, r.why);
-                                              return r;
-                                          }));
+        jobs.emplace_back(key, std::async(RENDER_POLICY, [&sprite = sprite, raster = key.second] {
+                              Rendering r;
+                              r.surface = Render(sprite, raster, r.why);
+                              return r;
+                          }));
     }
     for (auto& [key, job] : jobs)
         m_prefetched.insert_or_assign(key, job.get());
