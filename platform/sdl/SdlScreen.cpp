@@ -9,16 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace platform::sdl {
 namespace {
@@ -51,32 +44,6 @@ SdlPtr<SDL_Renderer> MakeRenderer(SDL_Window* window, bool software) {
     return SdlPtr<SDL_Renderer>(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
-// The software renderer draws into the window's pixels, on X memory shared with the server,
-// and drawing the first frame would fault its pages in one by one (some 2.5 ms at 1280 × 720).
-// A thread has the kernel provide them all while the scene is built. Should the window's pixels
-// be made anew meanwhile, the old range is no longer mapped and the call fails, harmlessly.
-std::future<void> PrefaultPixels(SDL_Window* window) {
-#ifdef MADV_POPULATE_WRITE
-    const SDL_Surface* surface = SDL_GetWindowSurface(window);
-    if (!surface || !surface->pixels)
-        return {};
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(surface->pixels) / page * page;
-    const auto end = reinterpret_cast<std::uintptr_t>(surface->pixels) +
-                     static_cast<std::uintptr_t>(surface->pitch) * surface->h;
-    try {
-        return std::async(std::launch::async, [start, end] {
-            madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
-        });
-    } catch (const std::system_error&) {
-        return {}; // no thread to be had: the first frame faults them in
-    }
-#else
-    (void)window;
-    return {};
-#endif
-}
-
 } // namespace
 
 SdlScreen::SdlScreen(const Options& options) : m_library(SdlLibrary::Acquire()) {
@@ -101,8 +68,6 @@ SdlScreen::SdlScreen(const Options& options) : m_library(SdlLibrary::Acquire()) 
     SDL_RendererInfo info{};
     m_software = SDL_GetRendererInfo(m_renderer.get(), &info) == 0 &&
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (m_software)
-        m_windowPixels = PrefaultPixels(m_window.get());
     m_sprites = std::make_unique<SpriteTextures>(m_renderer.get(), options.pictureCache);
     m_text = std::make_unique<TextRenderer>(m_renderer.get());
     m_textBounds = [this](const TextCommand& c) { return m_text->Bounds(c); };

@@ -14,7 +14,6 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -80,8 +79,6 @@ private:
     SdlPtr<SDL_Renderer> m_renderer;           // destroyed before the window, after the caches
     std::unique_ptr<SpriteTextures> m_sprites; // both live inside the renderer's lifetime
     std::unique_ptr<TextRenderer> m_text;
-    std::future<void>
-        m_windowPixels;      // their pages asked of the kernel; joined before the window goes
     TextBounds m_textBounds; // the text renderer's measure, for the changed region
     bool m_software = false;
     DrawList m_last;
