@@ -1,20 +1,12 @@
 #include "platform/sdl/RendererChoice.h"
 
+#include "platform/sdl/DeviceNodes.h"
+
 #include <cstdlib>
 #include <string>
-#include <system_error>
 
 namespace platform::sdl {
 namespace {
-
-bool HasGpuRenderNode(const std::filesystem::path& driFolder) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(driFolder, error), end; !error && it != end;
-         it.increment(error))
-        if (it->path().filename().string().rfind("renderD", 0) == 0)
-            return true;
-    return false;
-}
 
 bool MesaAskedForSoftware() {
     if (const char* always = std::getenv("LIBGL_ALWAYS_SOFTWARE"))
@@ -50,7 +42,7 @@ bool UseSoftwareRenderer(RendererChoice choice, const std::filesystem::path& dri
     case RendererChoice::Auto:
         break;
     }
-    return MesaAskedForSoftware() || !HasGpuRenderNode(driFolder);
+    return MesaAskedForSoftware() || !HasEntryStartingWith(driFolder, "renderD");
 }
 
 } // namespace platform::sdl

@@ -1,19 +1,12 @@
 #include "platform/sdl/SoundDeviceProbe.h"
 
+#include "platform/sdl/DeviceNodes.h"
+
 #include <cstdlib>
 #include <system_error>
 
 namespace platform::sdl {
 namespace {
-
-bool HasSoundCard(const std::filesystem::path& cards) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(cards, error), end; !error && it != end;
-         it.increment(error))
-        if (it->path().filename().string().rfind("pcm", 0) == 0)
-            return true;
-    return false;
-}
 
 bool HasSoundServer(const std::filesystem::path& runtime) {
     if (runtime.empty())
@@ -39,7 +32,7 @@ SoundPlaces MachineSoundPlaces() {
 
 std::optional<std::string> NoSoundDeviceReason(const SoundPlaces& places) {
     if (Named("SDL_AUDIODRIVER") || Named("PULSE_SERVER") || HasSoundServer(places.runtime) ||
-        HasSoundCard(places.cards))
+        HasEntryStartingWith(places.cards, "pcm"))
         return std::nullopt;
     return "no sound server or sound card found";
 }
