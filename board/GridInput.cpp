@@ -15,7 +15,9 @@ Corvane::Grid* GridInput::Grid() {
 
 void GridInput::Update() {
     const Input& input = GetEngine().GetInput();
-    if (!input.pointerHeld)
+    // The frame the pointer goes down, and only that one: a press and its release in the
+    // same frame still count, a held or sliding pointer does not.
+    if (!input.pointerPressed)
         return;
     Corvane::Grid* grid = Grid();
     if (grid == nullptr || !grid->IsActiveAndEnabled())

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 using namespace platform;
@@ -138,12 +139,19 @@ protected:
         scene.EndBuild();
         input->OnTap.Subscribe([this](Vector2Int cell) { taps.push_back(cell); });
     }
-    void Hold(Vector2 screen, int frames = 1) {
+    // The pointer goes down at `screen` and stays down for `frames` frames, sliding to `slideTo`
+    // after the first when given; then it lifts.
+    void Press(Vector2 screen, int frames = 1, std::optional<Vector2> slideTo = std::nullopt) {
         Input& in = engine.GetInput();
         in.pointerPosition = screen;
-        in.pointerHeld = true;
-        headless::StepFrames(engine, frames);
+        in.pointerPressed = in.pointerHeld = true;
+        headless::StepFrames(engine, 1);
+        if (slideTo)
+            in.pointerPosition = *slideTo;
+        headless::StepFrames(engine, frames - 1);
         in.pointerHeld = false;
+        in.pointerReleased = true;
+        headless::StepFrames(engine, 1);
     }
     Vector2 ScreenOf(Vector2Int cell) {
         return camera->WorldToScreenPoint(grid->IndexToWorldPosition(cell));
@@ -155,24 +163,41 @@ protected:
     std::vector<Vector2Int> taps;
 };
 
-TEST_F(GridInputFixture, HeldPointerSendsTheCellUnderItEveryFrame) {
-    Hold(ScreenOf({3, 6}), 3);
-    EXPECT_EQ(taps, (std::vector<Vector2Int>(3, Vector2Int{3, 6})));
+TEST_F(GridInputFixture, APressSendsTheCellUnderItOnceHoweverLongOrFarItGoes) {
+    // A second's hold: one tap.
+    Press(ScreenOf({3, 6}), 60);
+    EXPECT_EQ(taps, (std::vector<Vector2Int>{{3, 6}}));
+    // A swipe across the row: only the cell it started on.
     taps.clear();
-    headless::StepFrames(engine, 2); // released: nothing
+    Press(ScreenOf({1, 1}), 20, ScreenOf({1, 6}));
+    EXPECT_EQ(taps, (std::vector<Vector2Int>{{1, 1}}));
+    // A press and its release inside one frame still count.
+    taps.clear();
+    Input& in = engine.GetInput();
+    in.pointerPosition = ScreenOf({0, 2});
+    in.pointerPressed = in.pointerReleased = true;
+    headless::StepFrames(engine, 1);
+    EXPECT_EQ(taps, (std::vector<Vector2Int>{{0, 2}}));
+    // A pointer already held when the board comes on (a finger left down after a button)
+    // sends nothing.
+    taps.clear();
+    in.pointerHeld = true;
+    headless::StepFrames(engine, 5);
+    in.pointerHeld = false;
+    EXPECT_TRUE(taps.empty());
     // Beside the board: an index outside the grid, passed on unchecked.
-    Hold({5, 5});
+    Press({5, 5});
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_LT(taps[0].y, 0);
     // On the screen's centre, the board's middle cell border: the cell that starts there.
     taps.clear();
-    Hold({800, 450});
+    Press({800, 450});
     EXPECT_EQ(taps, (std::vector<Vector2Int>{{2, 4}}));
 }
 
 TEST_F(GridInputFixture, NothingWhileTheGridIsOffOrTheInterfaceIsInTheWay) {
     grid->SetEnabled(false);
-    Hold(ScreenOf({1, 1}));
+    Press(ScreenOf({1, 1}));
     EXPECT_TRUE(taps.empty());
     grid->SetEnabled(true);
 
@@ -190,9 +215,9 @@ TEST_F(GridInputFixture, NothingWhileTheGridIsOffOrTheInterfaceIsInTheWay) {
     scene.EndBuild();
     headless::StepFrames(engine, 1);
 
-    Hold(ScreenOf({1, 1}));
+    Press(ScreenOf({1, 1}));
     EXPECT_TRUE(taps.empty());
-    Hold(ScreenOf({1, 6}));
+    Press(ScreenOf({1, 6}));
     EXPECT_EQ(taps, (std::vector<Vector2Int>{{1, 6}}));
 }
 

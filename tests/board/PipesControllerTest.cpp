@@ -207,16 +207,15 @@ TEST_F(PipesBoard, TapsDuringATurnOrBesidePiecesFireNothing) {
     EXPECT_TRUE(rig.board->InputEnabled());
 }
 
-TEST_F(PipesBoard, HeldFingerKeepsTurningOneTurnAtATime) {
+TEST_F(PipesBoard, AHeldFingerTurnsThePieceOnce) {
     Play(ONE_TAP_ELEMENTS, {"00000000", "00000000", "00000000", "00000000", "00000000"});
     Input& in = rig.engine.GetInput();
     in.pointerPosition = rig.ScreenPointOf({4, 2});
-    in.pointerHeld = true;
-    // Three turn lengths: the next tap is taken in the frame after each turn has ended.
+    in.pointerHeld = in.pointerPressed = true;
+    // Three turn lengths, long enough for three turns if holding repeated.
     headless::StepSeconds(rig.engine, 3 * rig.RotationDuration());
     in.pointerHeld = false;
-    const auto rotates = std::count(events.begin(), events.end(), "rotate");
-    EXPECT_EQ(rotates, 3);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "rotate"), 1);
 }
 
 TEST_F(PipesBoard, NewLevelDuringATurnEndsTheTurnWithoutCallback) {

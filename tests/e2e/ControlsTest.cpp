@@ -263,3 +263,20 @@ TEST(Controls, PPausesAndResumesAndRRestarts) {
     EXPECT_EQ(s[2]["menu"], "Gameplay");
     EXPECT_EQ(s[2]["movesLeft"], 8);
 }
+
+// A finger or a mouse button resting on a piece for a second turns it once: one move.
+TEST(Controls, ASecondsHoldOnAPieceSpendsOneMove) {
+    const auto folder = FreshFolder("hold");
+    const std::string toLevel = "frames 3\npress PlayButton\nframes 2\npress PackButton0\n"
+                                "frames 2\npress LevelEntry 1\nwait 1\n";
+    std::ofstream(folder / "where.txt") << toLevel << "where cell 1 0\n";
+    const auto where = Play(folder / "where.txt", folder);
+    ASSERT_EQ(where.states.size(), 1u) << where.log;
+    std::ofstream(folder / "hold.txt") << toLevel << "state\nhold " << where.states[0]["x"] << " "
+                                       << where.states[0]["y"] << " 1\nwait 0.5\nstate\n";
+    const auto run = Play(folder / "hold.txt", folder);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 2u) << run.log;
+    EXPECT_EQ(run.states[0]["movesLeft"], 8);
+    EXPECT_EQ(run.states[1]["movesLeft"], 7);
+}
