@@ -52,8 +52,8 @@ std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
         engine.GetFacilities().SetAds(std::make_unique<HouseAds>(engine));
     else
         engine.GetFacilities().SetAds(std::make_unique<NoAds>());
-    if (options.seed)
-        platform::Random::Seed(*options.seed);
+    // Without --seed every start plays out differently: the spray, the delays, the boards.
+    platform::Random::Seed(options.seed ? *options.seed : platform::Random::SystemSeed());
     return backend;
 }
 

@@ -41,8 +41,10 @@ bool EndlessBoards::Make(Kind kind) {
         seed = *m_nextSeed;
         m_nextSeed.reset();
     } else {
-        // Short seeds are easy to read off the board and type in again.
-        seed = static_cast<std::uint64_t>(Random::Range(1, 1000000000));
+        // Each board of a run is new, from the system's randomness rather than the game's own
+        // generator, whose numbers a seeded run repeats. Short seeds are easy to read off the
+        // board and type in again.
+        seed = 1 + Random::SystemSeed() % 999999999;
     }
     const int tier = kind == Kind::Daily ? DAILY_TIER : static_cast<int>(kind);
     std::optional<Level> board = m_makeBoard ? m_makeBoard(seed, tier) : std::nullopt;

@@ -138,6 +138,11 @@ void Random::Seed(std::uint64_t seed) {
     Engine().seed(seed);
 }
 
+std::uint64_t Random::SystemSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) | device();
+}
+
 std::uint64_t Random::CurrentSeed() {
     return SeedValue();
 }

@@ -57,9 +57,12 @@ private:
     std::vector<Key> m_keys;
 };
 
-// The global random generator; seeded once at start-up (--seed), reseeded by tests.
+// The global random generator; seeded once at start-up (--seed, else SystemSeed), reseeded by
+// tests.
 namespace Random {
 void Seed(std::uint64_t seed);
+// A fresh number from the system's randomness: different at every call and every start.
+std::uint64_t SystemSeed();
 std::uint64_t CurrentSeed();
 int Range(int minInclusive, int maxExclusive);
 float Range(float minInclusive, float maxInclusive);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -86,5 +87,23 @@ INSTANTIATE_TEST_SUITE_P(Seeds, EndlessRun,
                          testing::Values(SeedCase{"InTheScript", "seed 4242\n", ""},
                                          SeedCase{"OnTheCommandLine", "", "--seed 4242"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Without a seed named, every start makes boards of its own: the first easy board of three
+// starts is three boards.
+TEST(EndlessStarts, ThreeStartsGiveThreeDifferentFirstEasyBoards) {
+    const auto data = FreshFolder("starts");
+    const auto file = data / "easy.txt";
+    std::ofstream(file) << "frames 3\npress EndlessButton\nframes 2\npress EasyButton\nwait 1\n"
+                           "state\n";
+    std::set<std::uint64_t> seeds;
+    for (int start = 0; start < 3; ++start) {
+        const auto run = Play(file.string(), data);
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        ASSERT_EQ(run.states.size(), 1u) << run.log;
+        ASSERT_EQ(run.states[0]["endless"]["kind"], 0);
+        seeds.insert(run.states[0]["endless"]["seed"].get<std::uint64_t>());
+    }
+    EXPECT_EQ(seeds.size(), 3u);
+}
 
 } // namespace
