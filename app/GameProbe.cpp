@@ -254,6 +254,7 @@ std::string StateJson(Engine& engine) {
     state["buttons"] = PressableButtons(engine);
     state["settings"] = Settings(scene);
     state["focus"] = Focus(scene, engine.GetFacilities().GetVideo().ScreenSize());
+    state["sounds"] = AudioController::TakeStartedSounds();
     const auto* endless = scene.FindFirst<EndlessBoards>();
     state["endless"] = endless && endless->Playing()
                            ? json{{"kind", static_cast<int>(endless->CurrentKind())},

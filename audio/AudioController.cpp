@@ -5,6 +5,8 @@
 #include "platform/core/SceneSingleton.h"
 #include "platform/core/Tween.h"
 
+#include <utility>
+
 platform::Ref<AudioController> AudioController::m_instance;
 
 void AudioController::OnDisable() {
@@ -28,7 +30,8 @@ AudioController* AudioController::Instance() {
 }
 
 platform::AudioChannel* AudioController::Source(int sourceID) const {
-    return m_audioSources.at(static_cast<std::size_t>(sourceID)).Get();
+    const auto index = static_cast<std::size_t>(sourceID);
+    return sourceID >= 0 && index < m_audioSources.size() ? m_audioSources[index].Get() : nullptr;
 }
 
 float AudioController::FadeInTarget(int sourceID) const {
@@ -54,9 +57,26 @@ void AudioController::SetVolume(float volume) {
 }
 
 void AudioController::PlaySFX(int id) {
-    if (AudioController* self = Instance())
-        if (auto* source = self->Source(id); source && self->Audible(id) > 0)
-            source->Play();
+    AudioController* self = Instance();
+    auto* source = self ? self->Source(id) : nullptr;
+    if (source == nullptr || self->Audible(id) == 0 || (self->m_volumeSet && self->m_volume <= 0))
+        return;
+    // A fade-out may have left the channel silent; a play is heard at its full volume.
+    source->SetVolume(self->FadeInTarget(id));
+    ++self->m_plays.at(std::size_t(id));
+    source->Play();
+    const std::string& clip = source->clip;
+    self->m_started.push_back(clip.substr(clip.find_last_of('/') + 1));
+}
+
+void AudioController::StopSFX(int id) {
+    if (AudioController* self = Instance(); self && self->Source(id))
+        self->StartTask(self->FadeOutSource(id), "FadeOutSource");
+}
+
+std::vector<std::string> AudioController::TakeStartedSounds() {
+    AudioController* self = Instance();
+    return self ? std::exchange(self->m_started, {}) : std::vector<std::string>{};
 }
 
 void AudioController::SetMuted(int sourceID, bool muted) {
@@ -80,7 +100,7 @@ void AudioController::SetMusicOn(bool on) {
 
 void AudioController::SetEffectsOn(bool on) {
     if (AudioController* self = Instance())
-        for (int id : {UI_BUTTON, POP, AMBIENT})
+        for (int id : {UI_BUTTON, POP, AMBIENT, WATER, WIN, LOSS})
             self->SetMuted(id, !on);
 }
 
@@ -137,14 +157,18 @@ platform::Task AudioController::FadeOutSource(int sourceID) {
     // raising the volume of a silent channel. Checked before the stop too, so a fade-in
     // started in the frame the fade-out would have ended still wins.
     const bool& fadingIn = m_startingSources.at(static_cast<std::size_t>(sourceID));
+    // A play of the channel meanwhile (the water running again) wins over the fade too.
+    const unsigned& plays = m_plays.at(static_cast<std::size_t>(sourceID));
+    const unsigned playsAtStart = plays;
+    const auto overtaken = [&] { return fadingIn || plays != playsAtStart; };
     const bool faded =
         co_await platform::Tween(FADE_DURATION, platform::Tween::Unscaled, [&](float t) {
-            if (fadingIn || !(source = Source(sourceID)))
+            if (overtaken() || !(source = Source(sourceID)))
                 return false;
             source->SetVolume(start + (0.0f - start) * t);
             return true;
         });
-    if (faded && !fadingIn && (source = Source(sourceID)))
+    if (faded && !overtaken() && (source = Source(sourceID)))
         source->Stop();
 }
 

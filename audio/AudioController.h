@@ -1,5 +1,5 @@
 #pragma once
-// Every sound of the game goes through the one AudioController of the scene: four channels
+// Every sound of the game goes through the one AudioController of the scene: channels
 // addressed by source id, a global volume over all of them, and fades that run on real time so
 // they finish while the game is paused.
 #include "platform/AudioChannel.h"
@@ -16,16 +16,30 @@ public:
     static constexpr int POP = 1;
     static constexpr int BACKGROUND = 2;
     static constexpr int AMBIENT = 3;
+    // The sounds of play besides the turn's pop: the water running (a loop), the win chime and
+    // the loss.
+    static constexpr int WATER = 4;
+    static constexpr int WIN = 5;
+    static constexpr int LOSS = 6;
+    static constexpr int CHANNELS = 7;
     static constexpr float FADE_DURATION = 0.8f;
 
-    // Set in the scene: the channels, indexed by source id (at least the four above).
+    // Set in the scene: the channels, indexed by source id. A channel missing at the end of
+    // the list plays nothing.
     std::vector<platform::Ref<platform::AudioChannel>> m_audioSources;
 
     // The last global volume given to SetVolume.
     static float Volume();
 
     static void SetVolume(float volume);
+    // Plays channel `id` from the start, at its full volume under the global volume; nothing
+    // while the effects or the whole sound are switched off.
     static void PlaySFX(int id);
+    // Fades channel `id` out and stops it (the water loop); a play meanwhile keeps it going.
+    static void StopSFX(int id);
+    // The names of the effects started (their clip's file name: "pop", "water"...) since the
+    // last call, oldest first.
+    static std::vector<std::string> TakeStartedSounds();
     static void StopBackgroundSource();
     static void StartBackgroundSource();
     static void StopAmbientSource();
@@ -65,8 +79,11 @@ private:
     // Until a toggle sets the global volume the channels play at their scene volumes, and so
     // does a fade-in.
     bool m_volumeSet = false;
-    std::array<bool, 4> m_startingSources{};
-    std::array<bool, 4> m_muted{};
+    std::array<bool, CHANNELS> m_startingSources{};
+    std::array<bool, CHANNELS> m_muted{};
+    // Plays per channel, so that a fade-out can tell it was overtaken by a play.
+    std::array<unsigned, CHANNELS> m_plays{};
+    std::vector<std::string> m_started;
     void SetMuted(int sourceID, bool muted);
     float Audible(int sourceID) const { return m_muted.at(std::size_t(sourceID)) ? 0.0f : 1.0f; }
 };

@@ -3,6 +3,7 @@
 #include "audio/AudioController.h"
 #include "flow/EndScreen.h"
 #include "flow/GameController.h"
+#include "flow/GameSounds.h"
 #include "flow/MenuController.h"
 #include "flow/MenuFocus.h"
 #include "flow/PackButton.h"
@@ -44,12 +45,16 @@ void BuildAudio(Scene& scene) {
         bool playOnAwake;
         float volume;
     };
-    // In channel id order: the click, the pop, the music and the desert wind. The music plays
-    // from the start; the wind waits for a level (GameController).
+    // In channel id order: the click, the turn's pop, the music, the desert wind, the water
+    // running, the win chime and the loss. The music plays from the start; the wind waits for a
+    // level (GameController), the sounds of play for their moments (GameSounds).
     const Channel channels[] = {{"UiButton", "Audio/click", false, false, 0.8f},
                                 {"Pop", "Audio/pop", false, false, 0.9f},
                                 {"Background", "Audio/music", true, true, 0.45f},
-                                {"Ambient", "Audio/ambient", true, false, 0.35f}};
+                                {"Ambient", "Audio/ambient", true, false, 0.35f},
+                                {"Water", "Audio/water", true, false, 0.5f},
+                                {"Win", "Audio/win", false, false, 0.8f},
+                                {"Loss", "Audio/loss", false, false, 0.7f}};
     auto& controller = object.AddComponent<AudioController>();
     for (const Channel& c : channels) {
         auto& channel = scene.CreateObject(c.name, &object).AddComponent<AudioChannel>();
@@ -59,6 +64,13 @@ void BuildAudio(Scene& scene) {
         channel.SetVolume(c.volume);
         controller.m_audioSources.emplace_back(&channel);
     }
+}
+
+void BuildPlaySounds(Scene& scene, const World& world, const Menus& menus) {
+    auto& sounds = scene.CreateObject("GameSounds").AddComponent<GameSounds>();
+    sounds.m_board.Reset(world.board);
+    sounds.m_gameplay.Reset(world.gameplay);
+    sounds.m_menus.Reset(menus.navigation);
 }
 
 // Popups sit above the menus; they stop the game's clock while they are up.
@@ -161,6 +173,7 @@ void Build(Scene& scene) {
     BuildAudio(scene);
     const World world = WorldBuilder::Build(scene);
     const Menus menus = MenusBuilder::Build(scene, world);
+    BuildPlaySounds(scene, world, menus);
     PopupFactory& factory = BuildPopups(scene, menus);
     BuildServices(menus, factory);
     BuildHouseAdverts(scene, world, menus);

@@ -121,5 +121,26 @@ TEST_F(AudioControllerTest, AFadeInCutShortDoesNotBlockLaterFadeOuts) {
     EXPECT_FALSE(Playing(Ctl::AMBIENT));
 }
 
+// The water loop: it fades out at the end of the water, and when it runs again (play resumed
+// mid-sequence) it is heard at full volume and the old fade does not stop it.
+TEST_F(AudioControllerTest, APlayOvertakesAFadeOutAndIsHeardAtFullVolume) {
+    Ctl::SetVolume(1);
+    Ctl::PlaySFX(Ctl::POP);
+    Ctl::StopSFX(Ctl::POP);
+    headless::StepSeconds(engine, 1);
+    EXPECT_FALSE(Playing(Ctl::POP));
+    EXPECT_FLOAT_EQ(VolumeOf(Ctl::POP), 0);
+
+    Ctl::PlaySFX(Ctl::POP);
+    Ctl::StopSFX(Ctl::POP);
+    headless::StepSeconds(engine, 0.4f);
+    Ctl::PlaySFX(Ctl::POP);
+    headless::StepSeconds(engine, 1);
+    EXPECT_TRUE(Playing(Ctl::POP));
+    EXPECT_FLOAT_EQ(VolumeOf(Ctl::POP), SCENE_VOLUMES[Ctl::POP]);
+    EXPECT_EQ(Ctl::TakeStartedSounds(), (std::vector<std::string>{"pop", "pop", "pop"}));
+    EXPECT_TRUE(Ctl::TakeStartedSounds().empty());
+}
+
 } // namespace
 } // namespace audiotest

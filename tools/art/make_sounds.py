@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Synthesises every sound of Saguaro into content/Audio (22050 Hz, mono, 16-bit WAV).
+"""Synthesises every sound of Saguaro into content/Audio (22050 Hz, mono).
 
 Run: python3 tools/art/make_sounds.py [--out DIR]
-Standard library only and seeded, so the files come out the same every time.
+Standard library only and seeded, so the files come out the same every time. The first
+four sounds are 16-bit WAV; the play sounds (water, win, loss) are small Ogg Vorbis files,
+encoded by oggenc (vorbis-tools) from the same kind of WAV with a fixed stream serial.
 
 The two loops (music, ambient) are rendered on a circular buffer: whatever rings past
 the end of the loop is added back at its start, and the filters run round the buffer
@@ -13,6 +15,8 @@ import math
 import os
 import random
 import struct
+import subprocess
+import tempfile
 import wave
 
 RATE = 22050
@@ -174,6 +178,92 @@ def ambient():
     return out
 
 
+def write_ogg(path, samples, peak):
+    """Encodes through a temporary WAV; quality 2 keeps a short clip to a few kilobytes."""
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = os.path.join(tmp, "clip.wav")
+        write_wav(wav, samples, peak)
+        subprocess.run(["oggenc", "-Q", "-q", "2", "--serial", "1", "-o", path, wav], check=True)
+
+
+def water():
+    """Two seconds of running water that loop: a band of rushing noise that swells with the
+    flow, and small bubbles rising through it. Rendered round a circular buffer like the
+    ambient loop."""
+    seconds = 2.0
+    n = int(seconds * RATE)
+    rnd = random.Random(21)
+    noise = [rnd.uniform(-1, 1) for _ in range(n)]
+    low = circular_lowpass(noise, 0.08)
+    lower = circular_lowpass(noise, 0.02)
+    out = [0.0] * n
+    for i in range(n):
+        t = i / n  # 0..1 round the loop
+        swell = 0.8 + 0.12 * math.sin(2 * math.pi * 2 * t) + 0.08 * math.sin(2 * math.pi * 5 * t + 1)
+        out[i] = (2.2 * (low[i] - lower[i]) + 1.4 * lower[i]) * swell
+    for _ in range(26):
+        start = rnd.randrange(n)
+        f0 = rnd.uniform(380, 900)
+        amp = rnd.uniform(0.05, 0.12)
+        length = int(0.07 * RATE)
+        phase = 0.0
+        for i in range(length):
+            tt = i / RATE
+            phase += 2 * math.pi * f0 * (1 + 6 * tt) / RATE
+            env = min(1.0, i / 30.0) * math.exp(-tt * 45)
+            out[(start + i) % n] += amp * env * math.sin(phase)
+    return out
+
+
+def bell(out, start, freq, amp, decay):
+    """A small bell: a sine with two inharmonic partials that die away faster."""
+    for i in range(len(out) - start):
+        t = i / RATE
+        env = min(1.0, i / 60.0) * math.exp(-t * decay)
+        if env < 1e-4 and i > 100:
+            break
+        w = 2 * math.pi * freq * t
+        out[start + i] += amp * env * (
+            math.sin(w) + 0.35 * math.sin(2.76 * w) * math.exp(-t * 6) +
+            0.18 * math.sin(5.4 * w) * math.exp(-t * 12))
+
+
+def win():
+    """The win chime: a bright rising arpeggio (C, E, G, high C) and a held major chord."""
+    n = int(1.6 * RATE)
+    out = [0.0] * n
+    for k, midi in enumerate((72, 76, 79, 84)):
+        bell(out, int(k * 0.11 * RATE), note_freq(midi), 1.0 - 0.1 * k, 4.5)
+    for midi in (72, 76, 79):
+        bell(out, int(0.48 * RATE), note_freq(midi), 0.35, 2.8)
+    fade_tail(out, 0.25)
+    return out
+
+
+def loss():
+    """A soft loss: two mellow falling notes, low and muted, with no edge to them."""
+    n = int(1.0 * RATE)
+    out = [0.0] * n
+    for start, midi, length in ((0.0, 64, 0.42), (0.3, 59, 0.7)):
+        s0 = int(start * RATE)
+        f = note_freq(midi)
+        count = int(length * RATE)
+        phase = 0.0
+        for i in range(min(count, n - s0)):
+            t = i / RATE
+            # The pitch sags a little as the note fades.
+            phase += 2 * math.pi * f * (1 - 0.03 * t / length) / RATE
+            env = min(1.0, t / 0.03) * (1 - i / count) ** 2
+            out[s0 + i] += env * (math.sin(phase) + 0.2 * math.sin(2 * phase))
+    return circular_lowpass(out, 0.3)
+
+
+def fade_tail(out, seconds):
+    count = int(seconds * RATE)
+    for i in range(count):
+        out[len(out) - count + i] *= 1 - i / count
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", default=os.path.join(ROOT, "content", "Audio"))
@@ -183,7 +273,10 @@ def main():
     write_wav(os.path.join(args.out, "pop.wav"), pop(), 0.7)
     write_wav(os.path.join(args.out, "music.wav"), music(), 0.6)
     write_wav(os.path.join(args.out, "ambient.wav"), ambient(), 0.45)
-    print(f"wrote 4 sounds to {args.out}")
+    write_ogg(os.path.join(args.out, "water.ogg"), water(), 0.5)
+    write_ogg(os.path.join(args.out, "win.ogg"), win(), 0.6)
+    write_ogg(os.path.join(args.out, "loss.ogg"), loss(), 0.45)
+    print(f"wrote 7 sounds to {args.out}")
 
 
 if __name__ == "__main__":
