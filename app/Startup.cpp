@@ -36,7 +36,7 @@ std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
         platform::sdl::Options sdl;
         sdl.window = options.window;
         sdl.fullscreen = options.fullscreen;
-        platform::sdl::ParseRendererChoice(options.renderer, sdl.renderer);
+        platform::desktop::ParseRendererChoice(options.renderer, sdl.renderer);
         sdl.languageOverride = options.language;
         sdl.content = ContentFolder(options);
         sdl.dataDir = data;

@@ -6,7 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/sdl/DirtyRegion.h"
+#include "platform/render/DirtyRegion.h"
 #include "platform/sdl/SdlScreen.h"
 #include "scene/GameScene.h"
 
@@ -60,13 +60,13 @@ Rect WholeRectangle(const TextCommand& c) {
 
 void DirtyRegionOfATurn(benchmark::State& state) {
     const TurnFrames frames;
-    sdl::DirtyRegion region;
+    render::DirtyRegion region;
     for (auto _ : state) {
-        region = sdl::FindDirtyRegion(frames.before, frames.after, WholeRectangle);
+        region = render::FindDirtyRegion(frames.before, frames.after, WholeRectangle);
         benchmark::DoNotOptimize(region);
     }
     long area = 0;
-    for (const sdl::PixelRect& r : region.rects)
+    for (const render::PixelRect& r : region.rects)
         area += r.Area();
     state.counters["rects"] = static_cast<double>(region.rects.size());
     state.counters["screen%"] = region.whole ? 100.0 : 100.0 * area / (SCREEN.x * SCREEN.y);
@@ -79,7 +79,7 @@ void SoftwareFrameOfATurn(benchmark::State& state) {
     const TurnFrames frames;
     sdl::Options options;
     options.window = SCREEN;
-    options.renderer = sdl::RendererChoice::Software;
+    options.renderer = desktop::RendererChoice::Software;
     sdl::SdlScreen screen(options);
     screen.Present(frames.before);
     screen.Present(frames.after); // every picture rasterised before the clock starts

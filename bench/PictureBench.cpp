@@ -5,9 +5,9 @@
 #include "levels/LevelLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/sdl/PictureCache.h"
+#include "platform/render/PictureCache.h"
+#include "platform/render/SvgFrame.h"
 #include "platform/sdl/PictureDecoder.h"
-#include "platform/sdl/SvgFrame.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -35,8 +35,8 @@ std::string Background() {
 // How the game draws it on a 1280 × 720 window: 21.4 units at 64 pixels each, 1369.6 × 770.6
 // pixels from (-44.8, -25.3).
 constexpr float DRAWN_SCALE = 1369.6f / 1600.0f;
-const sdl::PictureRegion SEEN{44.8f / DRAWN_SCALE, 25.28f / DRAWN_SCALE, 1280 / DRAWN_SCALE,
-                              720 / DRAWN_SCALE};
+const render::PictureRegion SEEN{44.8f / DRAWN_SCALE, 25.28f / DRAWN_SCALE, 1280 / DRAWN_SCALE,
+                                 720 / DRAWN_SCALE};
 
 sdl::SdlPtr<SDL_Surface> Decode(const std::string& svg, int w, int h) {
     std::string why;
@@ -58,7 +58,7 @@ BENCHMARK(BM_BackgroundWholeAtSizeStep)->Unit(benchmark::kMillisecond);
 void BM_BackgroundSeenPartAtDrawnSize(benchmark::State& state) {
     const std::string svg = Background();
     for (auto _ : state) {
-        const auto s = Decode(*sdl::FrameSvg(svg, SEEN, {1280, 720}), 1280, 720);
+        const auto s = Decode(*render::FrameSvg(svg, SEEN, {1280, 720}), 1280, 720);
         benchmark::DoNotOptimize(s->pixels);
     }
 }
@@ -69,10 +69,10 @@ BENCHMARK(BM_BackgroundSeenPartAtDrawnSize)->Unit(benchmark::kMillisecond);
 struct Stored {
     fs::path folder =
         fs::temp_directory_path() / ("saguaro-bench-pictures-" + std::to_string(::getpid()));
-    sdl::PictureCache cache{folder};
+    render::PictureCache cache{folder};
     std::vector<std::uint8_t> png;
     Stored() {
-        const auto s = Decode(*sdl::FrameSvg(Background(), SEEN, {1280, 720}), 1280, 720);
+        const auto s = Decode(*render::FrameSvg(Background(), SEEN, {1280, 720}), 1280, 720);
         cache.Write(1, {{s->w, s->h}, s->format->format, s->pixels, s->pitch});
         const fs::path file = folder / "seen.png";
         IMG_SavePNG(s.get(), file.c_str());

@@ -17,6 +17,9 @@ RANK = {
     "platform/core": 0, "platform:interfaces": 0,
     "platform/ui": 1, "platform/storage": 1, "platform/text": 1,
     "platform": 2,
+    # What the backends share that needs no SDL: drawing helpers, then the machine's folders and
+    # devices (their data folder, a GPU, a sound card, the desktop's address opener).
+    "platform/render": 3, "platform/desktop": 4,
     "presentation": 10, "localization": 10,
     "board": 11,
     "levels": 12,
@@ -29,7 +32,8 @@ RANK = {
 }
 # The backends: only the app and each other (the SDL backend falls back to headless parts,
 # the web parts complete the SDL backend) may include them.
-BACKENDS = {"platform/headless": 3, "platform/sdl": 4, "platform/web": 5}
+BACKENDS = {"platform/headless": 1, "platform/sdl": 2, "platform/web": 3}
+BELOW_BACKENDS = RANK["platform/desktop"]
 ON_TOP = ("tests/", "tools/", "bench/", "fuzz/")
 
 
@@ -54,7 +58,7 @@ def allowed(source, target):
     if target in BACKENDS:
         return source == "app" or (source in BACKENDS and BACKENDS[source] > BACKENDS[target])
     if source in BACKENDS:
-        return RANK.get(target, 99) <= RANK["platform"]
+        return RANK.get(target, 99) <= BELOW_BACKENDS
     return RANK.get(target, 99) < RANK.get(source, -1)
 
 

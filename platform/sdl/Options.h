@@ -1,7 +1,7 @@
 #pragma once
 // What the command line chooses for the SDL backend.
 #include "platform/core/Maths.h"
-#include "platform/sdl/RendererChoice.h"
+#include "platform/desktop/RendererChoice.h"
 
 #include <filesystem>
 #include <string>
@@ -11,7 +11,7 @@ namespace platform::sdl {
 struct Options {
     Vector2Int window{1280, 720}; // in window points; the drawable may hold more pixels
     bool fullscreen = false;
-    RendererChoice renderer = RendererChoice::Auto;
+    desktop::RendererChoice renderer = desktop::RendererChoice::Auto;
     std::string languageOverride;  // a BCP 47 tag that replaces the device's; "" = the device's
     std::filesystem::path content; // resource root; empty = no resource store
     std::filesystem::path dataDir; // persistent data folder; empty = no preference store

@@ -118,8 +118,8 @@ int SvgStrips(Vector2Int pixels) {
 #endif
 }
 
-SdlPtr<SDL_Surface> DecodeSvgRegion(std::string_view svg, PictureRegion region, Vector2Int pixels,
-                                    std::string& why) {
+SdlPtr<SDL_Surface> DecodeSvgRegion(std::string_view svg, render::PictureRegion region,
+                                    Vector2Int pixels, std::string& why) {
     const int count = pixels.x > 0 ? SvgStrips(pixels) : 1;
     // Strip i holds the columns from firstColumn[i] to firstColumn[i + 1].
     std::vector<int> firstColumn;
@@ -129,11 +129,11 @@ SdlPtr<SDL_Surface> DecodeSvgRegion(std::string_view svg, PictureRegion region, 
     std::vector<std::string> framed;
     for (int i = 0; i < count; ++i) {
         const int columns = firstColumn[i + 1] - firstColumn[i];
-        auto strip =
-            FrameSvg(svg,
-                     {region.x + static_cast<float>(firstColumn[i]) * picturePerColumn, region.y,
-                      static_cast<float>(columns) * picturePerColumn, region.height},
-                     {columns, pixels.y});
+        auto strip = render::FrameSvg(
+            svg,
+            {region.x + static_cast<float>(firstColumn[i]) * picturePerColumn, region.y,
+             static_cast<float>(columns) * picturePerColumn, region.height},
+            {columns, pixels.y});
         if (!strip) {
             why = "its root cannot be rewritten to show a part of it";
             return nullptr;

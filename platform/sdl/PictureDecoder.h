@@ -3,8 +3,8 @@
 // uses only these, and SDL_image's guessing loader would hand any file to any of its decoders
 // (a paint program's file named .png once asked for gigabytes). The size a header declares is
 // checked before a single pixel is allocated.
+#include "platform/render/SvgFrame.h"
 #include "platform/sdl/SdlHandles.h"
-#include "platform/sdl/SvgFrame.h"
 
 #include <SDL.h>
 
@@ -26,8 +26,8 @@ SdlPtr<SDL_Surface> DecodePicture(std::string_view bytes, int width, int height,
 // one. Strips side by side keep every row as the whole rendering has it (the rasteriser steps
 // along edges from the top down), so they join without a seam; they depend on the size only.
 // Nothing, with the reason in `why`, when the root cannot be rewritten or a strip fails.
-SdlPtr<SDL_Surface> DecodeSvgRegion(std::string_view svg, PictureRegion region, Vector2Int pixels,
-                                    std::string& why);
+SdlPtr<SDL_Surface> DecodeSvgRegion(std::string_view svg, render::PictureRegion region,
+                                    Vector2Int pixels, std::string& why);
 // How many strips DecodeSvgRegion renders a picture of `pixels` in.
 int SvgStrips(Vector2Int pixels);
 

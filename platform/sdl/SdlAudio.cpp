@@ -1,8 +1,8 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include "platform/core/Log.h"
+#include "platform/desktop/SoundDeviceProbe.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/sdl/SoundDeviceProbe.h"
 
 #include <SDL.h>
 
@@ -26,7 +26,7 @@ void StreamInto(int /*channel*/, void* sound, int bytes, void* stream) {
 } // namespace
 
 MixerDevice::MixerDevice() {
-    if (auto none = NoSoundDeviceReason(MachineSoundPlaces()))
+    if (auto none = desktop::NoSoundDeviceReason(desktop::MachineSoundPlaces()))
         throw std::runtime_error(*none);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw std::runtime_error(SDL_GetError());

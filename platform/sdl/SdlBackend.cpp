@@ -5,7 +5,7 @@
 #include "platform/Video.h"
 #include "platform/core/Facilities.h"
 #include "platform/core/Log.h"
-#include "platform/sdl/DeferredAudio.h"
+#include "platform/headless/DeferredAudio.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlHandles.h"
@@ -59,7 +59,7 @@ void SdlBackend::Install(Facilities& facilities) {
     if (!m_window)
         throw std::logic_error("The window is already the video of another engine");
     facilities.SetVideo(std::move(m_window));
-    auto sound = std::make_unique<DeferredAudio>(
+    auto sound = std::make_unique<headless::DeferredAudio>(
         [content = m_options.content] { return OpenAudio(content); });
     m_sound = sound.get();
     facilities.SetAudio(std::move(sound));

@@ -16,9 +16,12 @@
 
 union SDL_Event; // the app includes this header and stays free of SDL's
 
+namespace platform::headless {
+class DeferredAudio;
+}
+
 namespace platform::sdl {
 
-class DeferredAudio;
 class SdlScreen;
 
 class SdlBackend : public Backend {
@@ -61,9 +64,9 @@ private:
 
     std::shared_ptr<SdlLibrary> m_library;
     Options m_options;
-    std::unique_ptr<SdlScreen> m_window; // until Install hands it to the facilities
-    SdlScreen* m_screen;                 // the window, whoever owns it
-    DeferredAudio* m_sound = nullptr;    // the facilities' audio, from Install on
+    std::unique_ptr<SdlScreen> m_window;        // until Install hands it to the facilities
+    SdlScreen* m_screen;                        // the window, whoever owns it
+    headless::DeferredAudio* m_sound = nullptr; // the facilities' audio, from Install on
     FrameClock m_clock;
     std::unique_ptr<SDL_Event> m_deferredRelease; // a release that came in its press's frame
     long m_soundChanges = 0;

@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlDevice.h"
 
 #include "platform/core/Log.h"
-#include "platform/sdl/DesktopOpener.h"
+#include "platform/desktop/DesktopOpener.h"
 #include "platform/sdl/SdlHandles.h"
 
 #include <SDL.h>
@@ -30,7 +30,7 @@ std::string SdlDevice::LanguageTag() const {
 
 bool SdlDevice::OpenURL(const std::string& url) {
 #if SAGUARO_DESKTOP_OPENER
-    return OpenWithDesktopOpener(url);
+    return desktop::OpenWithDesktopOpener(url);
 #else
     if (SDL_OpenURL(url.c_str()) == 0)
         return true;

@@ -1,8 +1,8 @@
 #include "platform/sdl/SdlScreen.h"
 
 #include "platform/core/Log.h"
-#include "platform/sdl/DirtyRegion.h"
-#include "platform/sdl/MeshTiling.h"
+#include "platform/render/DirtyRegion.h"
+#include "platform/render/MeshTiling.h"
 
 #include <SDL_image.h>
 
@@ -28,7 +28,7 @@ SDL_Color ToSdl(const Color& c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 
-SDL_Rect ToSdl(const PixelRect& r) {
+SDL_Rect ToSdl(const render::PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
@@ -47,7 +47,7 @@ SdlPtr<SDL_Renderer> MakeRenderer(SDL_Window* window, bool software) {
 } // namespace
 
 SdlScreen::SdlScreen(const Options& options) : m_library(SdlLibrary::Acquire()) {
-    const bool software = UseSoftwareRenderer(options.renderer);
+    const bool software = desktop::UseSoftwareRenderer(options.renderer);
     // Otherwise SDL would still put the software renderer's pixels on screen through OpenGL.
     if (software)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -114,7 +114,7 @@ SpriteTextures::Picture SdlScreen::PictureFor(const SpriteCommand& c) {
                           m_screenSize, upright);
 }
 
-void SdlScreen::Draw(const SpriteCommand& c, const PixelRect& area) {
+void SdlScreen::Draw(const SpriteCommand& c, const render::PixelRect& area) {
     if (!c.sprite || c.dest.width <= 0 || c.dest.height <= 0 || c.color.a <= 0)
         return;
     const SpriteTextures::Picture picture = PictureFor(c);
@@ -138,7 +138,7 @@ void SdlScreen::Draw(const SpriteCommand& c, const PixelRect& area) {
 }
 
 void SdlScreen::DrawUpright(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest,
-                            const PixelRect& area) {
+                            const render::PixelRect& area) {
     // The software renderer scales a picture that reaches past the screen whole, into a
     // picture of its own, before it clips: the background alone would cost a full-size scale
     // every frame. Only the source pixels that land inside `area` are copied instead.
@@ -165,7 +165,7 @@ void SdlScreen::DrawUpright(SDL_Texture* texture, const SDL_Rect& source, const 
     SDL_RenderCopyF(m_renderer.get(), texture, &part, &to);
 }
 
-void SdlScreen::Draw(const MeshCommand& c, const PixelRect&) {
+void SdlScreen::Draw(const MeshCommand& c, const render::PixelRect&) {
     if (c.positions.empty() || c.indices.empty() || c.color.a <= 0)
         return;
     const SDL_Color colour = ToSdl(c.color);
@@ -183,7 +183,7 @@ void SdlScreen::Draw(const MeshCommand& c, const PixelRect&) {
                            static_cast<int>(indices.size()));
         return;
     }
-    const TiledMesh tiled = TileMesh(c.positions, c.uvs, c.indices);
+    const render::TiledMesh tiled = render::TileMesh(c.positions, c.uvs, c.indices);
     if (tiled.indices.empty())
         return;
     // How large one tile appears: the mesh's extent on screen over its extent in tiles.
@@ -220,10 +220,10 @@ void SdlScreen::Draw(const MeshCommand& c, const PixelRect&) {
                        static_cast<int>(tiled.indices.size()));
 }
 
-void SdlScreen::Draw(const FillCommand& c, const PixelRect&) {
+void SdlScreen::Draw(const FillCommand& c, const render::PixelRect&) {
     if (c.color.a <= 0 || c.dest.width <= 0 || c.dest.height <= 0)
         return;
-    const auto corners = TurnedCorners(c.dest, c.rotation, c.pivot);
+    const auto corners = render::TurnedCorners(c.dest, c.rotation, c.pivot);
     const SDL_Color colour = ToSdl(c.color);
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t i = 0; i < 4; ++i)
@@ -232,8 +232,9 @@ void SdlScreen::Draw(const FillCommand& c, const PixelRect&) {
     SDL_RenderGeometry(m_renderer.get(), nullptr, vertices.data(), 4, indices.data(), 6);
 }
 
-void SdlScreen::DrawCommandIn(const DrawCommand& c, const PixelRect& area) {
-    const PixelRect clip = c.clipped ? Intersect(area, Covering(c.clip)) : area;
+void SdlScreen::DrawCommandIn(const DrawCommand& c, const render::PixelRect& area) {
+    const render::PixelRect clip =
+        c.clipped ? render::Intersect(area, render::Covering(c.clip)) : area;
     if (clip.Empty())
         return; // clipped away entirely (an empty clip rectangle would mean "none")
     const SDL_Rect sdlClip = ToSdl(clip);
@@ -246,21 +247,21 @@ void SdlScreen::Draw(const DrawList& frame) {
     const SDL_Color clear = ToSdl(frame.clearColor);
     SDL_SetRenderDrawColor(m_renderer.get(), clear.r, clear.g, clear.b, 255);
     SDL_RenderClear(m_renderer.get());
-    const PixelRect screen{0, 0, frame.screen.x, frame.screen.y};
+    const render::PixelRect screen{0, 0, frame.screen.x, frame.screen.y};
     for (const DrawCommand& c : frame.commands)
         DrawCommandIn(c, screen);
     SDL_RenderSetClipRect(m_renderer.get(), nullptr);
 }
 
-void SdlScreen::DrawRegion(const DrawList& frame, const std::vector<PixelRect>& rects) {
+void SdlScreen::DrawRegion(const DrawList& frame, const std::vector<render::PixelRect>& rects) {
     const SDL_Color clear = ToSdl(frame.clearColor);
-    for (const PixelRect& area : rects) {
+    for (const render::PixelRect& area : rects) {
         const SDL_Rect sdlArea = ToSdl(area);
         SDL_RenderSetClipRect(m_renderer.get(), &sdlArea);
         SDL_SetRenderDrawColor(m_renderer.get(), clear.r, clear.g, clear.b, 255);
         SDL_RenderFillRect(m_renderer.get(), &sdlArea);
         for (const DrawCommand& c : frame.commands)
-            if (!Intersect(CommandBounds(c, m_textBounds), area).Empty())
+            if (!render::Intersect(render::CommandBounds(c, m_textBounds), area).Empty())
                 DrawCommandIn(c, area);
     }
     SDL_RenderSetClipRect(m_renderer.get(), nullptr);
@@ -278,10 +279,10 @@ void SdlScreen::Present(const DrawList& frame) {
     // only what changed needs drawing and sending to the display. A GPU's back buffer holds
     // nothing dependable after a present, so there every frame is drawn whole.
     m_screenSize = frame.screen;
-    DirtyRegion region;
+    render::DirtyRegion region;
     region.whole = m_stale || !m_presented || !m_software;
     if (!region.whole)
-        region = FindDirtyRegion(m_last, frame, m_textBounds);
+        region = render::FindDirtyRegion(m_last, frame, m_textBounds);
     if (region.whole) {
         // A new screen shows many pictures for the first time: they are rendered all at once.
         m_sprites->Prefetch([&] {
@@ -300,7 +301,7 @@ void SdlScreen::Present(const DrawList& frame) {
         DrawRegion(frame, region.rects);
         SDL_RenderFlush(m_renderer.get());
         std::vector<SDL_Rect> shown;
-        for (const PixelRect& r : region.rects)
+        for (const render::PixelRect& r : region.rects)
             shown.push_back(ToSdl(r));
         SDL_UpdateWindowSurfaceRects(m_window.get(), shown.data(), static_cast<int>(shown.size()));
         ++m_partial;

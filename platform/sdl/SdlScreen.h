@@ -4,7 +4,7 @@
 // screenshots.
 #include "platform/DrawList.h"
 #include "platform/Video.h"
-#include "platform/sdl/DirtyRegion.h"
+#include "platform/render/DirtyRegion.h"
 #include "platform/sdl/Options.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibrary.h"
@@ -61,25 +61,25 @@ public:
 private:
     void Draw(const DrawList& frame);
     // Only the rectangles, each cleared and drawn again with every command that reaches it.
-    void DrawRegion(const DrawList& frame, const std::vector<PixelRect>& rects);
+    void DrawRegion(const DrawList& frame, const std::vector<render::PixelRect>& rects);
     // One command, clipped to `area` (and to its own clip).
-    void DrawCommandIn(const DrawCommand& c, const PixelRect& area);
+    void DrawCommandIn(const DrawCommand& c, const render::PixelRect& area);
     // The texture a sprite command draws, asked for even when it is not drawn again.
     SpriteTextures::Picture PictureFor(const SpriteCommand& c);
     // Each shape, clipped to `area` (the clip rectangle already set).
-    void Draw(const SpriteCommand& c, const PixelRect& area);
-    void Draw(const MeshCommand& c, const PixelRect& area);
-    void Draw(const FillCommand& c, const PixelRect& area);
-    void Draw(const TextCommand& c, const PixelRect&) { m_text->Draw(c); }
+    void Draw(const SpriteCommand& c, const render::PixelRect& area);
+    void Draw(const MeshCommand& c, const render::PixelRect& area);
+    void Draw(const FillCommand& c, const render::PixelRect& area);
+    void Draw(const TextCommand& c, const render::PixelRect&) { m_text->Draw(c); }
     void DrawUpright(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest,
-                     const PixelRect& area);
+                     const render::PixelRect& area);
 
     std::shared_ptr<SdlLibrary> m_library;
     SdlPtr<SDL_Window> m_window;
     SdlPtr<SDL_Renderer> m_renderer;           // destroyed before the window, after the caches
     std::unique_ptr<SpriteTextures> m_sprites; // both live inside the renderer's lifetime
     std::unique_ptr<TextRenderer> m_text;
-    TextBounds m_textBounds; // the text renderer's measure, for the changed region
+    render::TextBounds m_textBounds; // the text renderer's measure, for the changed region
     bool m_software = false;
     DrawList m_last;
     Vector2Int m_screenSize{}; // of the frame being drawn

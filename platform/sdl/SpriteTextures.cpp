@@ -44,7 +44,7 @@ std::string ReadBytes(const std::string& file) {
 }
 
 // The part of the picture the sprite shows, in natural pixels from the top-left.
-PictureRegion PartOf(const SpriteAsset& s) {
+render::PictureRegion PartOf(const SpriteAsset& s) {
     if (s.rectWidth > 0 && s.rectHeight > 0)
         return {s.rectX, s.height - s.rectY - s.rectHeight, s.rectWidth, s.rectHeight};
     return {0, 0, s.width, s.height};
@@ -74,7 +74,7 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const std::filesystem::pa
     m_readable =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!diskCache.empty())
-        m_disk = std::make_unique<PictureCache>(diskCache);
+        m_disk = std::make_unique<render::PictureCache>(diskCache);
 }
 
 SpriteTextures::~SpriteTextures() {
@@ -95,8 +95,8 @@ SpriteTextures::Source& SpriteTextures::SourceOf(const std::string& file) {
     auto [it, fresh] = m_sources.try_emplace(file);
     if (fresh && IsSvg(file)) {
         const std::string bytes = ReadBytes(file);
-        it->second.hash = Hash64(std::as_bytes(std::span(bytes)));
-        it->second.framable = FrameSvg(bytes, {0, 0, 1, 1}, {1, 1}).has_value();
+        it->second.hash = render::Hash64(std::as_bytes(std::span(bytes)));
+        it->second.framable = render::FrameSvg(bytes, {0, 0, 1, 1}, {1, 1}).has_value();
     }
     return it->second;
 }
@@ -113,8 +113,8 @@ std::uint64_t SpriteTextures::KeyOf(const Source& source, const Raster& raster) 
     const std::array<std::uint64_t, 3> kind{
         DISK_VERSION, SVG_FORMAT,
         image ? (image->major * 1000000ull + image->minor * 1000ull + image->patch) : 0};
-    return Hash64(std::as_bytes(std::span(numbers)),
-                  Hash64(std::as_bytes(std::span(kind)), source.hash));
+    return render::Hash64(std::as_bytes(std::span(numbers)),
+                          render::Hash64(std::as_bytes(std::span(kind)), source.hash));
 }
 
 bool SpriteTextures::Steady(Source& source, const Raster& asked) {
@@ -307,7 +307,7 @@ SpriteTextures::Picture SpriteTextures::Get(const SpriteAsset& sprite, float sca
 
 SpriteTextures::Picture SpriteTextures::Get(const SpriteAsset& sprite, const SDL_FRect& dest,
                                             Vector2Int screen, bool upright) {
-    const PictureRegion part = PartOf(sprite);
+    const render::PictureRegion part = PartOf(sprite);
     if (!IsSvg(sprite.file) || part.width <= 0 || part.height <= 0 || dest.w <= 0 || dest.h <= 0) {
         Picture picture = Get(sprite, 1.0f);
         picture.dest = dest;

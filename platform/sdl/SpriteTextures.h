@@ -8,9 +8,9 @@
 // Textures not drawn for a while are let go; a size that another size of the same picture has
 // replaced goes within a few frames.
 #include "platform/SpriteAsset.h"
-#include "platform/sdl/PictureCache.h"
+#include "platform/render/PictureCache.h"
+#include "platform/render/SvgFrame.h"
 #include "platform/sdl/SdlHandles.h"
-#include "platform/sdl/SvgFrame.h"
 
 #include <SDL.h>
 
@@ -69,7 +69,7 @@ private:
     // What to render: the whole picture at a size step, or a region at exact pixels.
     struct Raster {
         Vector2Int pixels{};
-        PictureRegion region{}; // empty: the whole picture, plainly scaled
+        render::PictureRegion region{}; // empty: the whole picture, plainly scaled
         auto Tied() const { return std::tie(pixels.x, pixels.y, region); }
         bool operator==(const Raster& o) const { return Tied() == o.Tied(); }
         bool operator<(const Raster& o) const { return Tied() < o.Tied(); }
@@ -113,7 +113,7 @@ private:
 
     SDL_Renderer* m_renderer; // borrowed
     bool m_readable = false;  // textures can be locked and read (the software renderer)
-    std::unique_ptr<PictureCache> m_disk;
+    std::unique_ptr<render::PictureCache> m_disk;
     std::map<Key, Entry> m_entries;
     std::map<std::string, Source> m_sources;
     std::vector<Pending> m_pending; // after the entries: destroyed first, it borrows their textures

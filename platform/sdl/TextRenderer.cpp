@@ -1,7 +1,7 @@
 #include "platform/sdl/TextRenderer.h"
 
 #include "platform/core/Log.h"
-#include "platform/sdl/TextScript.h"
+#include "platform/render/TextScript.h"
 #include "platform/text/LineBreaks.h"
 
 #include <algorithm>
@@ -40,7 +40,7 @@ void TextRenderer::Clear() {
     m_cache.clear();
 }
 
-TTF_Font* TextRenderer::Open(const FontFace& face) {
+TTF_Font* TextRenderer::Open(const render::FontFace& face) {
     auto [it, fresh] = m_fonts.try_emplace(face);
     if (fresh) {
         it->second.reset(TTF_OpenFontIndex(face.file.c_str(), 16, face.index));
@@ -51,10 +51,12 @@ TTF_Font* TextRenderer::Open(const FontFace& face) {
 }
 
 std::vector<std::string> TextRenderer::Lines(TTF_Font* font, const TextCommand& command,
-                                             const TextScript& script, int wrapWidth) const {
+                                             const render::TextScript& script,
+                                             int wrapWidth) const {
     const auto shaped = [&script](std::string_view line) {
-        return script.rightToLeft ? EncodeUtf8(PrepareRightToLeft(DecodeUtf8(line)))
-                                  : std::string(line);
+        return script.rightToLeft
+                   ? render::EncodeUtf8(render::PrepareRightToLeft(render::DecodeUtf8(line)))
+                   : std::string(line);
     };
     std::vector<std::string> lines;
     if (command.wrap) {
@@ -76,9 +78,9 @@ std::vector<std::string> TextRenderer::Lines(TTF_Font* font, const TextCommand& 
 TextRenderer::Label TextRenderer::Render(const TextCommand& command, int pixels, int wrapWidth,
                                          int roomHeight) {
     ++m_renders;
-    const TextScript script = TextScript::Detect(command.text);
-    const std::u32string letters = DecodeUtf8(command.text);
-    const FontFace face = m_finder.Find(command.font, script.language, letters);
+    const render::TextScript script = render::TextScript::Detect(command.text);
+    const std::u32string letters = render::DecodeUtf8(command.text);
+    const render::FontFace face = m_finder.Find(command.font, script.language, letters);
     TTF_Font* font = face.file.empty() ? nullptr : Open(face);
     if (!font)
         return {};

@@ -6,10 +6,10 @@
 // alignment); its colour is applied when it is drawn, so a steady frame renders nothing and a
 // fading label does not fill the cache.
 #include "platform/DrawList.h"
-#include "platform/sdl/FontFinder.h"
+#include "platform/render/FontFinder.h"
+#include "platform/render/TextScript.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlLibrary.h"
-#include "platform/sdl/TextScript.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -53,16 +53,16 @@ private:
     static Rect Placed(const TextCommand& command, const Label& label);
     // The lines to draw, broken by the language's rules and ready for the shaper.
     std::vector<std::string> Lines(TTF_Font* font, const TextCommand& command,
-                                   const TextScript& script, int wrapWidth) const;
+                                   const render::TextScript& script, int wrapWidth) const;
     Label Stack(std::span<const SdlPtr<SDL_Surface>> lines, TextAlign align, int width, int height,
                 int step);
-    TTF_Font* Open(const FontFace& face);
+    TTF_Font* Open(const render::FontFace& face);
 
     // SDL_ttf stays up while the fonts are open: the share is held first, so it goes last.
     std::shared_ptr<SdlLibrary> m_library;
     SDL_Renderer* m_renderer; // borrowed
-    FontFinder m_finder;
-    std::map<FontFace, SdlPtr<TTF_Font>> m_fonts; // none: the face could not be opened
+    render::FontFinder m_finder;
+    std::map<render::FontFace, SdlPtr<TTF_Font>> m_fonts; // none: the face could not be opened
     std::map<Key, Label> m_cache;
     long m_renders = 0;
     long m_frame = 0;

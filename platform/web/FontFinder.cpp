@@ -1,7 +1,7 @@
 // The browser has no fontconfig: a fixed table names the fonts the page ships (cut down to
 // the characters the game's texts use, by scripts/web/fonts.sh) and FreeType says which
 // characters each one draws.
-#include "platform/sdl/FontFinder.h"
+#include "platform/render/FontFinder.h"
 
 #include "platform/core/Log.h"
 
@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace platform::sdl {
+namespace platform::render {
 namespace {
 
 struct TableEntry {
@@ -80,4 +80,4 @@ FontFace FontFinder::Find(const Font& font, std::string_view, std::u32string_vie
     return {FONT_TABLE[order[best]].file, 0};
 }
 
-} // namespace platform::sdl
+} // namespace platform::render

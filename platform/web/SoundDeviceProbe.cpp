@@ -1,8 +1,8 @@
 // A browser always has somewhere to play: its Web Audio output, which the page unlocks on the
 // first touch (page/persist.js). There are no sound cards or servers to look for.
-#include "platform/sdl/SoundDeviceProbe.h"
+#include "platform/desktop/SoundDeviceProbe.h"
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 SoundPlaces MachineSoundPlaces() {
     return {};
@@ -12,4 +12,4 @@ std::optional<std::string> NoSoundDeviceReason(const SoundPlaces&) {
     return std::nullopt;
 }
 
-} // namespace platform::sdl
+} // namespace platform::desktop

@@ -2,8 +2,8 @@
 
 #include "platform/AudioDevice.h"
 #include "platform/core/Log.h"
+#include "platform/headless/DeferredAudio.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/sdl/DeferredAudio.h"
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
@@ -90,7 +90,7 @@ TEST(DeferredAudio, LoopsBegunBeforeTheDeviceOpensCarryOnThereAndShortClipsDoNot
     auto owned = std::make_unique<headless::HeadlessAudio>();
     const headless::HeadlessAudio* device = owned.get(); // the deferred audio owns it once open
     int opened = 0;
-    sdl::DeferredAudio audio([&] {
+    headless::DeferredAudio audio([&] {
         ++opened;
         return std::move(owned);
     });

@@ -106,7 +106,7 @@ int LargestDifference(const SDL_Surface& a, const SDL_Surface& b) {
 
 TEST(PictureDecoder, ALargePictureRenderedInStripsMatchesItRenderedWhole) {
     const struct {
-        sdl::PictureRegion region;
+        render::PictureRegion region;
         Vector2Int pixels;
         int strips;
     } cases[] = {
@@ -120,7 +120,7 @@ TEST(PictureDecoder, ALargePictureRenderedInStripsMatchesItRenderedWhole) {
         std::string why;
         const auto split = sdl::DecodeSvgRegion(DETAILED, c.region, c.pixels, why);
         ASSERT_NE(split, nullptr) << why;
-        const auto framed = sdl::FrameSvg(DETAILED, c.region, c.pixels);
+        const auto framed = render::FrameSvg(DETAILED, c.region, c.pixels);
         ASSERT_TRUE(framed);
         const auto whole = sdl::DecodePicture(*framed, c.pixels.x, c.pixels.y, why);
         ASSERT_NE(whole, nullptr) << why;

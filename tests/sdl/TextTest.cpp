@@ -3,10 +3,10 @@
 #include "platform/TextStyle.h"
 #include "platform/core/Rect.h"
 #include "platform/core/Scene.h"
-#include "platform/sdl/FontFinder.h"
+#include "platform/render/FontFinder.h"
+#include "platform/render/TextScript.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SdlScreen.h"
-#include "platform/sdl/TextScript.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -112,10 +112,10 @@ TEST_P(ScriptTest, LabelsInEveryScriptFindAFontWithAllTheirGlyphs) {
     Frame();
     EXPECT_GT(InkInLabel(Shot()), 200) << c.name;
 
-    const sdl::TextScript script = sdl::TextScript::Detect(c.text);
-    const std::u32string letters = sdl::DecodeUtf8(c.text);
-    sdl::FontFinder finder;
-    const sdl::FontFace face = finder.Find(Font{}, script.language, letters);
+    const render::TextScript script = render::TextScript::Detect(c.text);
+    const std::u32string letters = render::DecodeUtf8(c.text);
+    render::FontFinder finder;
+    const render::FontFace face = finder.Find(Font{}, script.language, letters);
     ASSERT_FALSE(face.file.empty()) << c.name;
     const sdl::SdlPtr<TTF_Font> font(TTF_OpenFontIndex(face.file.c_str(), 20, face.index));
     ASSERT_NE(font, nullptr) << face.file;
@@ -146,7 +146,7 @@ TEST(TextScript, PicksTheScriptThatShapesTheWholeText) {
     for (const Case& c : {Case{"Play", "Latn", false}, Case{"Играть 3", "Cyrl", false},
                           Case{"العب 3", "Arab", true}, Case{"漢字とかな", "Hira", false},
                           Case{"漢字", "Hani", false}, Case{"한국어 漢字", "Hang", false}}) {
-        const auto s = sdl::TextScript::Detect(c.text);
+        const auto s = render::TextScript::Detect(c.text);
         EXPECT_EQ(s.iso15924, c.script) << c.text;
         EXPECT_EQ(s.rightToLeft, c.rightToLeft) << c.text;
     }
@@ -155,11 +155,11 @@ TEST(TextScript, PicksTheScriptThatShapesTheWholeText) {
 TEST(TextScript, RightToLeftTextKeepsNumbersAndLatinWordsReadable) {
     // The shaper reverses the whole string, so each left-to-right run is reversed first;
     // the space after a run is not part of it.
-    EXPECT_EQ(sdl::PrepareRightToLeft(U"ج 12:30 ب"), U"ج 03:21 ب");
-    EXPECT_EQ(sdl::PrepareRightToLeft(U"ا OK ب"), U"ا KO ب");
-    EXPECT_EQ(sdl::PrepareRightToLeft(U"ابت"), U"ابت");
-    EXPECT_EQ(sdl::DecodeUtf8("a\xff"), U"a\uFFFD");
-    EXPECT_EQ(sdl::EncodeUtf8(sdl::DecodeUtf8("Ж漢😀")), "Ж漢😀");
+    EXPECT_EQ(render::PrepareRightToLeft(U"ج 12:30 ب"), U"ج 03:21 ب");
+    EXPECT_EQ(render::PrepareRightToLeft(U"ا OK ب"), U"ا KO ب");
+    EXPECT_EQ(render::PrepareRightToLeft(U"ابت"), U"ابت");
+    EXPECT_EQ(render::DecodeUtf8("a\xff"), U"a\uFFFD");
+    EXPECT_EQ(render::EncodeUtf8(render::DecodeUtf8("Ж漢😀")), "Ж漢😀");
 }
 
 } // namespace

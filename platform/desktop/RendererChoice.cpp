@@ -1,11 +1,11 @@
-#include "platform/sdl/RendererChoice.h"
+#include "platform/desktop/RendererChoice.h"
 
-#include "platform/sdl/DeviceNodes.h"
+#include "platform/desktop/DeviceNodes.h"
 
 #include <cstdlib>
 #include <string>
 
-namespace platform::sdl {
+namespace platform::desktop {
 namespace {
 
 bool MesaAskedForSoftware() {
@@ -45,4 +45,4 @@ bool UseSoftwareRenderer(RendererChoice choice, const std::filesystem::path& dri
     return MesaAskedForSoftware() || !HasEntryStartingWith(driFolder, "renderD");
 }
 
-} // namespace platform::sdl
+} // namespace platform::desktop

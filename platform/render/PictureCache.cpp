@@ -1,4 +1,4 @@
-#include "platform/sdl/PictureCache.h"
+#include "platform/render/PictureCache.h"
 
 #include "platform/core/Log.h"
 
@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 
-namespace platform::sdl {
+namespace platform::render {
 namespace {
 
 constexpr std::array<char, 8> MAGIC{'S', 'A', 'G', 'P', 'I', 'X', '0', '1'};
@@ -191,4 +191,4 @@ void PictureCache::Bound(std::uintmax_t incoming) {
     }
 }
 
-} // namespace platform::sdl
+} // namespace platform::render

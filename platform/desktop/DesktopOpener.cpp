@@ -1,4 +1,4 @@
-#include "platform/sdl/DesktopOpener.h"
+#include "platform/desktop/DesktopOpener.h"
 
 #if SAGUARO_DESKTOP_OPENER
 
@@ -14,7 +14,7 @@
 
 extern char** environ;
 
-namespace platform::sdl {
+namespace platform::desktop {
 namespace {
 
 // Openers that outlived their wait; collected later so none is left a zombie for long.
@@ -58,6 +58,6 @@ bool OpenWithDesktopOpener(const std::string& url, double waitSeconds) {
     return true;
 }
 
-} // namespace platform::sdl
+} // namespace platform::desktop
 
 #endif

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::sdl {
+namespace platform::render {
 
 struct TextScript {
     const char* iso15924 = "Latn"; // the script code HarfBuzz shapes with
@@ -26,4 +26,4 @@ std::string EncodeUtf8(std::u32string_view text);
 // it) is reversed, since the shaper will reverse it again.
 std::u32string PrepareRightToLeft(std::u32string_view text);
 
-} // namespace platform::sdl
+} // namespace platform::render

@@ -1,9 +1,9 @@
-#include "platform/sdl/MeshTiling.h"
+#include "platform/render/MeshTiling.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace platform::sdl {
+namespace platform::render {
 namespace {
 
 struct Corner {
@@ -102,4 +102,4 @@ TiledMesh TileMesh(std::span<const Vector2> positions, std::span<const Vector2> 
     return out;
 }
 
-} // namespace platform::sdl
+} // namespace platform::render

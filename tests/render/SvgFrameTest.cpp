@@ -1,6 +1,6 @@
 // Framing an SVG picture's root on a region: where the view box goes, and which roots are
 // refused because they cannot be framed exactly.
-#include "platform/sdl/SvgFrame.h"
+#include "platform/render/SvgFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using platform::sdl::FrameSvg;
+using platform::render::FrameSvg;
 
 TEST(SvgFrame, MapsTheRegionThroughTheViewBoxAndKeepsTheRest) {
     // Two user units per pixel, the view box starting at (10, 20).

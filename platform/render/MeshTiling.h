@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform::render {
 
 struct TiledMesh {
     std::vector<Vector2> positions;
@@ -20,4 +20,4 @@ struct TiledMesh {
 TiledMesh TileMesh(std::span<const Vector2> positions, std::span<const Vector2> uvs,
                    std::span<const int> indices, int maxTiles = 4096);
 
-} // namespace platform::sdl
+} // namespace platform::render

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform::render {
 
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -43,4 +43,4 @@ DirtyRegion FindDirtyRegion(const DrawList& before, const DrawList& after,
                             const TextBounds& textBounds, std::size_t maxRects = 8,
                             float wholeShare = 0.6f);
 
-} // namespace platform::sdl
+} // namespace platform::render

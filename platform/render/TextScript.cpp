@@ -1,8 +1,8 @@
-#include "platform/sdl/TextScript.h"
+#include "platform/render/TextScript.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform::render {
 namespace {
 
 bool In(char32_t c, char32_t lo, char32_t hi) {
@@ -142,4 +142,4 @@ std::u32string PrepareRightToLeft(std::u32string_view text) {
     return out;
 }
 
-} // namespace platform::sdl
+} // namespace platform::render

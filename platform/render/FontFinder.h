@@ -12,7 +12,7 @@
 #include <string_view>
 #include <tuple>
 
-namespace platform::sdl {
+namespace platform::render {
 
 struct FontFace {
     std::string file;
@@ -44,4 +44,4 @@ private:
 std::size_t PickFont(std::size_t count, std::u32string_view text,
                      const std::function<bool(std::size_t, char32_t)>& draws);
 
-} // namespace platform::sdl
+} // namespace platform::render

@@ -1,4 +1,4 @@
-#include "platform/sdl/SoundDeviceProbe.h"
+#include "platform/desktop/SoundDeviceProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-namespace sdltest {
+namespace desktoptest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,7 +30,8 @@ protected:
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     bool MayHaveSound() {
-        return !platform::sdl::NoSoundDeviceReason({m_root / "snd", m_root / "run"}).has_value();
+        return !platform::desktop::NoSoundDeviceReason({m_root / "snd", m_root / "run"})
+                    .has_value();
     }
     void Make(const fs::path& file) { std::ofstream(m_root / file).put('\0'); }
 
@@ -56,4 +57,4 @@ TEST_F(SoundDeviceProbeTest, OnlyAMachineWithNowhereToPlaySkipsTheSoundDevice) {
 }
 
 } // namespace
-} // namespace sdltest
+} // namespace desktoptest

@@ -1,10 +1,10 @@
 // The disk cache of rendered pictures on its own: what it reads back, what it refuses, and
 // how it stays inside its size bound.
-#include "platform/sdl/PictureCache.h"
+#include "platform/render/PictureCache.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,7 +15,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::sdl::PictureCache;
+using platform::render::PictureCache;
+
+// The cache keeps a picture's pixel format as an opaque number; any two differ.
+constexpr std::uint32_t Rgba = 1;
+constexpr std::uint32_t Argb = 2;
 
 class PictureCacheTest : public ::testing::Test {
 protected:
@@ -36,7 +40,7 @@ protected:
         return rows;
     }
     static PictureCache::Pixels View(std::vector<std::uint8_t>& rows) {
-        return {{5, 3}, SDL_PIXELFORMAT_RGBA32, rows.data(), 24};
+        return {{5, 3}, Rgba, rows.data(), 24};
     }
     // The picture's 20 bytes of each row, without the padding.
     static std::vector<std::uint8_t> Visible(const std::vector<std::uint8_t>& rows) {
@@ -69,9 +73,9 @@ TEST_F(PictureCacheTest, AFileOfAnotherSizeOrFormatThanItsKeyPromisesIsNotUsed) 
     auto picture = Picture(2);
     auto read = picture;
     cache.Write(7, View(picture));
-    EXPECT_FALSE(cache.Read(7, {{4, 3}, SDL_PIXELFORMAT_RGBA32, read.data(), 24}));
+    EXPECT_FALSE(cache.Read(7, {{4, 3}, Rgba, read.data(), 24}));
     cache.Write(7, View(picture));
-    EXPECT_FALSE(cache.Read(7, {{5, 3}, SDL_PIXELFORMAT_ARGB8888, read.data(), 24}));
+    EXPECT_FALSE(cache.Read(7, {{5, 3}, Argb, read.data(), 24}));
 }
 
 TEST_F(PictureCacheTest, ADamagedFileReadsAsMissingIsRemovedAndCanBeWrittenAgain) {

@@ -1,11 +1,11 @@
-#include "platform/sdl/SoundDeviceProbe.h"
+#include "platform/desktop/SoundDeviceProbe.h"
 
-#include "platform/sdl/DeviceNodes.h"
+#include "platform/desktop/DeviceNodes.h"
 
 #include <cstdlib>
 #include <system_error>
 
-namespace platform::sdl {
+namespace platform::desktop {
 namespace {
 
 bool HasSoundServer(const std::filesystem::path& runtime) {
@@ -37,4 +37,4 @@ std::optional<std::string> NoSoundDeviceReason(const SoundPlaces& places) {
     return "no sound server or sound card found";
 }
 
-} // namespace platform::sdl
+} // namespace platform::desktop

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 struct SoundPlaces {
     std::filesystem::path cards = "/dev/snd";
@@ -22,4 +22,4 @@ SoundPlaces MachineSoundPlaces();
 // driver the user named (PULSE_SERVER, SDL_AUDIODRIVER) count as maybe.
 std::optional<std::string> NoSoundDeviceReason(const SoundPlaces& places);
 
-} // namespace platform::sdl
+} // namespace platform::desktop

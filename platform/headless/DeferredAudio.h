@@ -5,13 +5,13 @@
 // moves to the real device and the loops that were playing carry on there (a short clip
 // begun in the first frame is not worth starting late).
 #include "platform/AudioDevice.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessAudio.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform::headless {
 
 class DeferredAudio : public AudioDevice {
 public:
@@ -39,10 +39,10 @@ private:
     const AudioDevice& Current() const;
 
     Opener m_open;
-    headless::HeadlessAudio m_silent; // plays until the device is open
+    HeadlessAudio m_silent; // plays until the device is open
     std::unique_ptr<AudioDevice> m_device;
     std::vector<int> m_voices; // ours → the current device's; -1 closed
     bool m_paused = false;
 };
 
-} // namespace platform::sdl
+} // namespace platform::headless

@@ -1,4 +1,4 @@
-#include "platform/sdl/SvgFrame.h"
+#include "platform/render/SvgFrame.h"
 
 #include <array>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform::render {
 namespace {
 
 struct Attribute {
@@ -151,4 +151,4 @@ std::optional<std::string> FrameSvg(std::string_view svg, PictureRegion region, 
     return out;
 }
 
-} // namespace platform::sdl
+} // namespace platform::render

@@ -1,11 +1,11 @@
-#include "platform/sdl/DirtyRegion.h"
+#include "platform/render/DirtyRegion.h"
 
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <variant>
 
-namespace platform::sdl {
+namespace platform::render {
 namespace {
 
 // Linear filtering and anti-aliased edges reach a pixel past a picture's rectangle.
@@ -153,4 +153,4 @@ DirtyRegion FindDirtyRegion(const DrawList& before, const DrawList& after,
     return region;
 }
 
-} // namespace platform::sdl
+} // namespace platform::render

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::sdl {
+namespace platform::render {
 
 // A part of a picture in its natural pixels, x and y from the top-left corner.
 struct PictureRegion {
@@ -21,4 +21,4 @@ struct PictureRegion {
 // the picture fits with margins (another aspect ratio, or `preserveAspectRatio`).
 std::optional<std::string> FrameSvg(std::string_view svg, PictureRegion region, Vector2Int pixels);
 
-} // namespace platform::sdl
+} // namespace platform::render

@@ -1,20 +1,20 @@
-#include "platform/sdl/DirtyRegion.h"
+#include "platform/render/DirtyRegion.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-namespace platform::sdl {
+namespace platform::render {
 void PrintTo(const PixelRect& r, std::ostream* out) {
     *out << "{" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << "}";
 }
-} // namespace platform::sdl
+} // namespace platform::render
 
-namespace sdltest {
+namespace rendertest {
 namespace {
 
 using namespace platform;
-using sdl::PixelRect;
+using render::PixelRect;
 
 DrawCommand Fill(Rect dest, float rotation = 0) {
     FillCommand c;
@@ -35,8 +35,8 @@ Rect HalfWidth(const TextCommand& c) {
     return {c.dest.x, c.dest.y, c.dest.width / 2, c.dest.height};
 }
 
-sdl::DirtyRegion Between(const DrawList& a, const DrawList& b) {
-    return sdl::FindDirtyRegion(a, b, HalfWidth);
+render::DirtyRegion Between(const DrawList& a, const DrawList& b) {
+    return render::FindDirtyRegion(a, b, HalfWidth);
 }
 
 TEST(DirtyRegion, CoversWhatChangedWithAPixelToSpare) {
@@ -99,4 +99,4 @@ TEST(DirtyRegion, DropsAddedOrGoneBetweenUnchangedNeighboursCountAlone) {
 }
 
 } // namespace
-} // namespace sdltest
+} // namespace rendertest

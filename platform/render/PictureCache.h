@@ -14,7 +14,7 @@
 #include <optional>
 #include <span>
 
-namespace platform::sdl {
+namespace platform::render {
 
 // A 64-bit hash of bytes, for cache keys and checksums (not for security).
 std::uint64_t Hash64(std::span<const std::byte> bytes, std::uint64_t seed = 0);
@@ -23,7 +23,7 @@ class PictureCache {
 public:
     struct Pixels {
         Vector2Int size{};
-        std::uint32_t format = 0; // SDL_PixelFormatEnum
+        std::uint32_t format = 0; // the drawing backend's pixel format (SDL_PixelFormatEnum)
         void* rows = nullptr;
         int pitch = 0; // bytes from one row to the next
     };
@@ -50,4 +50,4 @@ private:
     bool m_warned = false;
 };
 
-} // namespace platform::sdl
+} // namespace platform::render

@@ -12,8 +12,8 @@
 #define SAGUARO_DESKTOP_OPENER 0
 #endif
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 bool OpenWithDesktopOpener(const std::string& url, double waitSeconds = 2.0);
 
-} // namespace platform::sdl
+} // namespace platform::desktop

@@ -1,6 +1,6 @@
 // On a Linux desktop an address that no browser takes is reported as not opened, so the game
 // can say so: xdg-open missing, or answering with an error.
-#include "platform/sdl/DesktopOpener.h"
+#include "platform/desktop/DesktopOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,8 @@ TEST(DesktopOpenerTest, OnlyAnOpenerThatSucceedsCountsAsOpened) {
     for (const Case c : {Case{"no xdg-open", -1, false}, Case{"no browser", 3, false},
                          Case{"a browser", 0, true}}) {
         FakeOpener opener(c.exitCode);
-        EXPECT_EQ(platform::sdl::OpenWithDesktopOpener("https://saguaro.example.org/"), c.opened)
+        EXPECT_EQ(platform::desktop::OpenWithDesktopOpener("https://saguaro.example.org/"),
+                  c.opened)
             << c.what;
     }
 }

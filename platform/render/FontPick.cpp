@@ -1,6 +1,6 @@
-#include "platform/sdl/FontFinder.h"
+#include "platform/render/FontFinder.h"
 
-namespace platform::sdl {
+namespace platform::render {
 namespace {
 
 // Spaces, joiners and marks are drawn by any font that draws the letters around them; they
@@ -30,4 +30,4 @@ std::size_t PickFont(std::size_t count, std::u32string_view text,
     return best;
 }
 
-} // namespace platform::sdl
+} // namespace platform::render

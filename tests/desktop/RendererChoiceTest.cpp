@@ -1,4 +1,4 @@
-#include "platform/sdl/RendererChoice.h"
+#include "platform/desktop/RendererChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 
 #include <unistd.h>
 
-namespace sdltest {
+namespace desktoptest {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::sdl::RendererChoice;
+using platform::desktop::RendererChoice;
 
 // A stand-in for /dev/dri with or without a render node, and Mesa's variables set as asked.
 struct Machine {
@@ -41,7 +41,7 @@ protected:
             fs::remove(m_dri / "renderD128");
         Set("LIBGL_ALWAYS_SOFTWARE", machine.alwaysSoftware);
         Set("GALLIUM_DRIVER", machine.gallium);
-        return platform::sdl::UseSoftwareRenderer(choice, m_dri);
+        return platform::desktop::UseSoftwareRenderer(choice, m_dri);
     }
 
 private:
@@ -75,11 +75,11 @@ TEST_F(RendererChoiceTest, TheCommandLineOverridesWhatTheMachineSuggests) {
     EXPECT_TRUE(Software(RendererChoice::Software, {true, {}, {}}));
     EXPECT_FALSE(Software(RendererChoice::Gpu, {false, "1", "llvmpipe"}));
     RendererChoice parsed = RendererChoice::Auto;
-    EXPECT_TRUE(platform::sdl::ParseRendererChoice("gpu", parsed));
+    EXPECT_TRUE(platform::desktop::ParseRendererChoice("gpu", parsed));
     EXPECT_EQ(parsed, RendererChoice::Gpu);
-    EXPECT_FALSE(platform::sdl::ParseRendererChoice("vulkan", parsed));
+    EXPECT_FALSE(platform::desktop::ParseRendererChoice("vulkan", parsed));
     EXPECT_EQ(parsed, RendererChoice::Gpu);
 }
 
 } // namespace
-} // namespace sdltest
+} // namespace desktoptest

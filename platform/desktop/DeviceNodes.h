@@ -5,7 +5,7 @@
 #include <string_view>
 #include <system_error>
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 // True when `folder` holds an entry whose name begins with `prefix`; false when it holds none
 // or cannot be read.
@@ -18,4 +18,4 @@ inline bool HasEntryStartingWith(const std::filesystem::path& folder, std::strin
     return false;
 }
 
-} // namespace platform::sdl
+} // namespace platform::desktop

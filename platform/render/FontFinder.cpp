@@ -1,4 +1,4 @@
-#include "platform/sdl/FontFinder.h"
+#include "platform/render/FontFinder.h"
 
 #include "platform/core/Log.h"
 
@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform::render {
 namespace {
 
 struct Candidate {
@@ -100,4 +100,4 @@ FontFace FontFinder::Find(const Font& font, std::string_view language, std::u32s
     return list[best].face;
 }
 
-} // namespace platform::sdl
+} // namespace platform::render

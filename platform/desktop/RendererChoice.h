@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 enum class RendererChoice { Auto, Software, Gpu };
 
@@ -19,4 +19,4 @@ bool ParseRendererChoice(std::string_view text, RendererChoice& out);
 bool UseSoftwareRenderer(RendererChoice choice,
                          const std::filesystem::path& driFolder = "/dev/dri");
 
-} // namespace platform::sdl
+} // namespace platform::desktop

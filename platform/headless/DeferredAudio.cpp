@@ -1,8 +1,8 @@
-#include "platform/sdl/DeferredAudio.h"
+#include "platform/headless/DeferredAudio.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform::headless {
 
 void DeferredAudio::Open() {
     if (m_device)
@@ -12,7 +12,7 @@ void DeferredAudio::Open() {
     for (int& mapped : m_voices) {
         if (mapped < 0)
             continue;
-        const headless::HeadlessAudio::Voice was = m_silent.GetVoice(mapped);
+        const HeadlessAudio::Voice was = m_silent.GetVoice(mapped);
         mapped = device->OpenVoice();
         if (was.playing && was.loop)
             device->Play(mapped, was.clip, true, was.volume);
@@ -81,4 +81,4 @@ void DeferredAudio::PauseAll(bool paused) {
     Current().PauseAll(paused);
 }
 
-} // namespace platform::sdl
+} // namespace platform::headless
