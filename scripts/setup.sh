@@ -18,7 +18,7 @@ packages=(
 # the icon renderer; the browser and what its test drives it with.
 web_packages=(
   emscripten icu-devtools tcl python3-fonttools vorbis-tools librsvg2-bin
-  chromium python3-websocket python3-pil
+  chromium python3-websocket python3-pil python3-brotli
 )
 web=false
 if [ "${1:-}" = "--web" ]; then
@@ -28,6 +28,34 @@ fi
 
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
+
+# Another apt (an unattended upgrade, a second setup) may hold the package lock for a while:
+# wait for it, up to $SETUP_LOCK_WAIT seconds (default 600), instead of failing at once.
+lock_wait=${SETUP_LOCK_WAIT:-600}
+apt_get() {
+  local log waited=0
+  log=$(mktemp)
+  until $sudo apt-get "$@" 2>"$log"; do
+    if ! grep -q -e 'Could not get lock' -e 'Unable to acquire the dpkg frontend lock' \
+      -e 'Unable to lock directory' "$log"; then
+      cat "$log" >&2
+      rm -f "$log"
+      return 1
+    fi
+    if [ "$waited" -ge "$lock_wait" ]; then
+      grep -m1 -e 'lock' "$log" >&2 || true
+      echo "setup: another package manager still holds the lock after ${lock_wait} s;" \
+        "let it finish (or stop it) and run this again, or set SETUP_LOCK_WAIT" >&2
+      rm -f "$log"
+      return 1
+    fi
+    [ "$waited" -eq 0 ] && echo "setup: another package manager holds the lock; waiting up to ${lock_wait} s" >&2
+    sleep 5
+    waited=$((waited + 5))
+  done
+  cat "$log" >&2
+  rm -f "$log"
+}
 
 # `apt-get source` needs the source lists; a fresh machine has only the binary ones. (The
 # main archive's: its point releases carry the security fixes.)
@@ -40,7 +68,7 @@ Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
-  $sudo apt-get update -qq
+  apt_get update -qq
 fi
 
 missing=()
@@ -54,5 +82,5 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "setup: installing ${missing[*]}"
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

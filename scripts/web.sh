@@ -42,7 +42,6 @@ scripts/web/site.sh "$build" "$build/site"
 echo "web: the game is in $build/site"
 
 if $serve; then
-  port=${PORT:-8080}
-  echo "web: serving on http://127.0.0.1:$port/ (Ctrl-C stops)"
-  exec /usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build/site"
+  # The project's own server: each file's compressed twin with its Content-Encoding.
+  exec /usr/bin/python3 scripts/web/serve.py "$build/site" "${PORT:-8080}"
 fi

@@ -37,9 +37,10 @@ subset /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf \
 subset /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc --font-number=0 \
   --output-file="$stage/fonts/NotoSansCJK.otf"
 
-/usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$site/saguaro.data" \
+# Run from the site with a bare name: the loader embeds the data file's name as given.
+(cd "$site" && /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py saguaro.data \
   --preload "$stage/content@/content" "$stage/fonts@/fonts" \
-  --js-output="$site/saguaro-data.js" --no-node 2>&1 | { grep -v 'FORCE_FILESYSTEM' || true; } >&2
+  --js-output=saguaro-data.js --no-node 2>&1 | { grep -v 'FORCE_FILESYSTEM' || true; } >&2)
 
 cp "$build/app/saguaro.js" "$build/app/saguaro.wasm" "$site/"
 cp "$page/index.html" "$page/manifest.webmanifest" "$site/"
@@ -50,3 +51,16 @@ done
 version=$(cd "$site" && cat saguaro.js saguaro.wasm saguaro-data.js saguaro.data index.html | sha256sum | cut -c1-12)
 sed "s/@VERSION@/$version/" "$page/sw.js" >"$site/sw.js"
 rm -rf "$stage"
+
+# Each file but the icons (PNG is compressed already) also as Brotli and gzip beside it, for a
+# server that sends what the browser accepts (scripts/web/serve.py; docs/web.md for hosts).
+for file in "$site"/*; do
+  case "$file" in *.png) continue ;; esac
+  gzip -9 -n -k "$file"
+done
+/usr/bin/python3 - "$site" <<'BROTLI'
+import brotli, pathlib, sys
+for path in pathlib.Path(sys.argv[1]).iterdir():
+    if path.suffix not in (".png", ".gz"):
+        path.with_name(path.name + ".br").write_bytes(brotli.compress(path.read_bytes(), quality=11, lgwin=24))
+BROTLI

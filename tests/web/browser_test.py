@@ -13,8 +13,6 @@ offscreen driver, at the same size. Everything is served on 127.0.0.1 only, and 
 starts on a fresh profile with its background traffic off.
 """
 import base64
-import functools
-import http.server
 import io
 import json
 import os
@@ -23,7 +21,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import urllib.request
 
@@ -31,6 +28,8 @@ import websocket
 from PIL import Image, ImageChops, ImageStat
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "scripts" / "web"))
+from serve import Server  # noqa: E402  the site served as scripts/web.sh --serve serves it
 WIDTH, HEIGHT = 1280, 720
 
 # The player's way to the first level's win is the desktop end-to-end script's, up to its result
@@ -104,26 +103,6 @@ def reference(native, steps, data, name, arguments=()):
 def distance(a, b, where):
     """Mean difference per channel on the pixels of the mask `where`, 0 (the same) to 255."""
     return sum(ImageStat.Stat(ImageChops.difference(a, b), where).mean) / 3
-
-
-class Server:
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=str(folder))
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
-        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
-
-    def stop(self):
-        self.httpd.shutdown()
-        self.httpd.server_close()
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                          **{".wasm": "application/wasm", ".webmanifest": "application/manifest+json"})
-
-    def log_message(self, *args):
-        pass
 
 
 class Browser:
