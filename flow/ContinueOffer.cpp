@@ -1,12 +1,13 @@
 #include "flow/ContinueOffer.h"
 
 #include "levels/GameStats.h"
+#include "levels/PackProgress.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/PreferenceStore.h"
 
 using namespace platform;
 
-std::optional<Vector2Int> ContinueOffer::LastLevel() const {
+std::optional<Vector2Int> ContinueOffer::LevelToContinue() const {
     // Reading a missing int would create it, so the key's presence is asked first.
     if (!m_levels ||
         !GetEngine().GetFacilities().GetPreferences().HasKey(GameStats::LAST_PACK_PLAYED))
@@ -18,10 +19,10 @@ std::optional<Vector2Int> ContinueOffer::LastLevel() const {
     const int level = GameStats::GetLastLevelPlayed(pack);
     if (level < 0 || level >= static_cast<int>(packs[std::size_t(pack)].levels.size()))
         return std::nullopt;
-    return Vector2Int{pack, level};
+    return PackProgress::ContinueFrom(packs, {pack, level});
 }
 
 void ContinueOffer::OnEnable() {
     if (SceneObject* button = m_button.Get())
-        button->SetActive(LastLevel().has_value());
+        button->SetActive(LevelToContinue().has_value());
 }

@@ -1,5 +1,6 @@
 #include "flow/LevelSelect.h"
 
+#include "levels/PackProgress.h"
 #include "localization/TranslatedText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -41,15 +42,6 @@ void LevelSelect::Bind(std::size_t index, UILevel& entry, bool open) {
         open ? entry.OnSelected.Subscribe(*this, [this](int id) { StartLevel(id); }) : 0;
 }
 
-// A won level has a best score or stars, or opened the one after it (a win on the last move
-// scores nothing and earns no star, but it unlocks the next level all the same).
-bool LevelSelect::Won(const Pack& pack, std::size_t index) {
-    const Level& level = pack.levels[index];
-    if (level.MaxStars() > 0 || level.MaxScore() > 0)
-        return true;
-    return index + 1 < pack.levels.size() && !pack.levels[index + 1].Locked();
-}
-
 void LevelSelect::Populate(int packID) {
     if (packID != m_packID) {
         if (ScrollView* scroll = m_scroll.Get())
@@ -62,7 +54,8 @@ void LevelSelect::Populate(int packID) {
         title->UpdateText();
     }
 
-    const Pack& pack = LevelController()->Packs().at(static_cast<std::size_t>(packID));
+    const std::vector<Pack>& packs = LevelController()->Packs();
+    const Pack& pack = packs.at(static_cast<std::size_t>(packID));
     std::size_t i = 0;
     for (; i < pack.levels.size(); ++i) {
         const Level& level = pack.levels[i];
@@ -74,7 +67,7 @@ void LevelSelect::Populate(int packID) {
             entry.SetLocked(static_cast<int>(i));
         else
             entry.SetUnlocked(static_cast<int>(i), level.MaxStars());
-        entry.SetWon(!locked && Won(pack, i));
+        entry.SetWon(!locked && PackProgress::Won(packs, static_cast<std::size_t>(packID), i));
     }
     // Entries left over from a larger pack would offer levels this pack does not have.
     for (; i < m_levelPool.size(); ++i) {

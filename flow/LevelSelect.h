@@ -37,7 +37,6 @@ public:
 private:
     UILevel& Entry(std::size_t index);
     void Bind(std::size_t index, UILevel& entry, bool open);
-    static bool Won(const Pack& pack, std::size_t index);
 
     // The selection listener each pool entry has from this screen (0 = none).
     std::vector<platform::Event<int>::Id> m_bindings;

@@ -1,8 +1,8 @@
 #include "flow/PackButton.h"
 
 #include "levels/LevelController.h"
+#include "levels/PackProgress.h"
 
-#include <algorithm>
 #include <string>
 
 using namespace platform;
@@ -17,12 +17,8 @@ void PackButton::SetLocked(bool state) {
 void PackButton::OnEnable() {
     SetLocked(LevelController::IsPackLocked(m_packID));
     if (Text* progress = m_progress.Get()) {
-        const Pack& pack = LevelController::PackAt(m_packID);
-        int stars = 0;
-        for (const Level& level : pack.levels)
-            stars += std::clamp(level.MaxStars(), 0, STARS_PER_LEVEL);
-        progress->text = std::to_string(stars) + "/" +
-                         std::to_string(STARS_PER_LEVEL * static_cast<int>(pack.levels.size()));
+        const auto stars = PackProgress::StarsOf(LevelController::PackAt(m_packID));
+        progress->text = std::to_string(stars.earned) + "/" + std::to_string(stars.possible);
     }
 }
 

@@ -16,12 +16,10 @@ public:
     platform::Event<int> OnPackSelected;
     platform::Event<int> OnLockedPackTapped;
 
-    static constexpr int STARS_PER_LEVEL = 3;
-
     // Set in the scene.
     int m_packID = 0;
     std::vector<platform::Ref<platform::SceneObject>> lockObjects;
-    // Shows "won/possible" stars; a level's stars count at most the three a screen shows.
+    // Shows "won/possible" stars (PackProgress::StarsOf).
     platform::Ref<platform::Text> m_progress;
 
     void SetLocked(bool state);

@@ -207,7 +207,7 @@ void Builder::MainMenu() {
                                        Art("button_primary"), "continue", 38);
     offer.m_button.Reset(&resume.Owner());
     OnClick(resume, [&game, &offer] {
-        if (const auto last = offer.LastLevel())
+        if (const auto last = offer.LevelToContinue())
             game.StartLevel(last->x, last->y);
     });
 

@@ -250,6 +250,15 @@ TEST(Controls, ContinueAppearsOnceALevelWasPlayedAndLevelSelectNamesItsPack) {
     EXPECT_EQ(s[3]["level"], 0);
 }
 
+TEST(Controls, ContinueAfterWinningTheFirstLevelOpensTheSecond) {
+    const auto run = Play("continue_after_win.txt", FreshFolder("continue-won"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 1u) << run.log;
+    EXPECT_EQ(run.states[0]["menu"], "Gameplay");
+    EXPECT_EQ(run.states[0]["pack"], 0);
+    EXPECT_EQ(run.states[0]["level"], 1);
+}
+
 TEST(Controls, PPausesAndResumesAndRRestarts) {
     const auto run = Play("keyboard_shortcuts.txt", FreshFolder("shortcuts"));
     ASSERT_EQ(run.exitCode, 0) << run.log;
