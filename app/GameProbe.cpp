@@ -7,7 +7,6 @@
 #include "flow/EndScreen.h"
 #include "flow/EndlessBoards.h"
 #include "flow/GameSettings.h"
-#include "flow/GameplayController.h"
 #include "flow/LevelSelect.h"
 #include "flow/MenuController.h"
 #include "flow/MenuFocus.h"
@@ -73,10 +72,8 @@ json LevelEntries(const Scene& scene) {
         UILevel* entry = ref.Get();
         if (entry == nullptr || !entry->Owner().ActiveInHierarchy())
             continue;
-        int stars = 0;
-        if (auto* group = entry->Owner().GetComponentInChildren<UIStarGroup>())
-            for (const auto& star : group->m_stars)
-                stars += star && star->sprite == group->m_unlocked ? 1 : 0;
+        const auto* group = entry->Owner().GetComponentInChildren<UIStarGroup>();
+        const int stars = group ? group->Earned() : 0;
         const bool locked = entry->m_locked && entry->m_locked->ActiveSelf();
         entries.push_back({{"number", entry->Id() + 1},
                            {"locked", locked},
@@ -243,9 +240,8 @@ std::string StateJson(Engine& engine) {
     auto* cactus = scene.FindFirst<CactusController>();
     state["cactusHealth"] = cactus ? json(cactus->Health()) : json(nullptr);
 
-    auto* gameplay = scene.FindFirst<GameplayController>();
-    state["score"] = gameplay ? gameplay->CurrentScore() : 0;
-    state["stars"] = gameplay ? gameplay->CurrentStars() : 0;
+    state["score"] = board ? board->CurrentPlay().Score() : 0;
+    state["stars"] = board ? board->CurrentPlay().Stars() : 0;
 
     state["result"] = Result(scene);
     state["levels"] = LevelEntries(scene);

@@ -9,6 +9,7 @@
 #include "platform/core/SceneSingleton.h"
 #include "platform/core/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -21,9 +22,14 @@ Ref<PipesController> PipesController::m_instance;
 
 namespace {
 
-int ReadDigit(char c) {
+// A cell the level rows cannot fill, with what was wrong: the board leaves it empty and goes on.
+struct BadCell : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+int ReadDigit(char c, const char* what) {
     if (c < '0' || c > '9')
-        throw std::invalid_argument(std::string("not a digit: ") + c);
+        throw BadCell(std::string(what) + " '" + c + "' is not a digit");
     return c - '0';
 }
 
@@ -43,22 +49,16 @@ Corvane::Grid* PipesController::Grid() {
 // ---------------------------------------------------------------------------------------------
 // Piece record
 
-PipesController::Pipe::Pipe() : col(Random::ColorHSV()) {}
-
-void PipesController::Pipe::Set(SceneObject& target, const Sprite& sprite, int correctPos,
-                                int startPosition) {
+void PipesController::Pipe::Set(SceneObject& target, const Sprite& sprite, int startPosition) {
     transform.Reset(&target);
     if (auto* renderer = target.GetComponentInChildren<SpriteRenderer>()) {
         renderer->SetSprite(sprite);
         renderer->SetSortingOrder(50);
     }
-    correctPosition = correctPos;
-    currentPosition = startPosition;
     const int direction = Instance()->m_rotationDirection;
     for (int i = 0; i < startPosition; ++i)
         RotateConnections(direction);
     target.SetEulerZ(static_cast<float>(startPosition * 90 * direction));
-    correct = CheckCorrect();
 }
 
 void PipesController::Pipe::Rotate(int direction, TransformEvent OnRotationComplete) {
@@ -70,7 +70,6 @@ void PipesController::Pipe::Rotate(int direction, TransformEvent OnRotationCompl
                                  std::move(OnRotationComplete));
     // The open sides change when the turn starts, so the walk at its end sees the new ones.
     RotateConnections(direction);
-    correct = CheckCorrect();
 }
 
 void PipesController::Pipe::RotateConnections(int direction) {
@@ -81,40 +80,65 @@ void PipesController::Pipe::RotateConnections(int direction) {
 // Building a level
 
 void PipesController::Play(const std::vector<std::string>& elements,
-                           const std::vector<std::string>& rotations) {
-    // A sequence still running for the previous board would otherwise go on to shower, and
-    // win, the new one.
+                           const std::vector<std::string>& rotations, int budget,
+                           const PlayScoring& scoring, int movesLeft) {
     StopTask(COMPLETED_ANIMATION_TASK);
-    Populate(elements, rotations);
+    Show(::Play(Populate(elements, rotations), budget, scoring, movesLeft));
+}
+
+void PipesController::Play(const std::vector<std::string>& elements,
+                           const std::vector<std::string>& rotations) {
+    StopTask(COMPLETED_ANIMATION_TASK);
+    Show(::Play::Unlimited(Populate(elements, rotations)));
+}
+
+void PipesController::Show(::Play play) {
+    // The sequence of the previous board was stopped before its pieces went: it would
+    // otherwise go on to shower, and win, the new one.
+    m_play = std::move(play);
     if (m_water)
         m_water->Owner().SetActive(false);
     m_inputEnabled = true;
     TintConnected();
 }
 
-void PipesController::Populate(const std::vector<std::string>& sections,
-                               const std::vector<std::string>& rotations) {
-    m_pipesConnected = false;
+LevelBoard PipesController::Populate(const std::vector<std::string>& sections,
+                                     const std::vector<std::string>& rotations) {
     if (m_pipesParent)
         Utils::ClearChildren(*m_pipesParent);
     m_activePipes = {};
+    std::size_t columns = 0;
+    for (const std::string& row : sections)
+        columns = std::max(columns, row.size());
+    auto kinds = std::make_shared<LevelBoard::Kinds>();
+    for (const PipeSection& section : m_pipesInfo)
+        kinds->push_back(section.m_connections);
+    LevelBoard board(static_cast<int>(sections.size()), static_cast<int>(columns), kinds);
+    const std::size_t known = m_pipesInfo.size();
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const std::string& row = sections[i];
         for (std::size_t j = 0; j < row.size(); ++j) {
+            const Vector2Int index{static_cast<int>(i), static_cast<int>(j)};
             try {
-                const int typeID = ReadDigit(row[j]);
-                const int rotationID = ReadDigit(rotations.at(i).at(j));
+                const int typeID = ReadDigit(row[j], "piece id");
+                if (i >= rotations.size() || j >= rotations[i].size())
+                    throw BadCell("no rotation digit");
+                const int rotationID = ReadDigit(rotations[i][j], "rotation");
                 if (typeID == 0)
                     continue;
-                const Vector2Int index{static_cast<int>(i), static_cast<int>(j)};
+                if (static_cast<std::size_t>(typeID) >= known)
+                    throw BadCell("piece id " + std::to_string(typeID) + " is unknown");
                 std::shared_ptr<Pipe> pipe = CreatePipe(typeID, rotationID, m_pipesParent.Get());
                 pipe->transform->SetPosition(Grid()->IndexToWorldPosition(index));
                 pipe->index = index;
-            } catch (const std::exception&) {
-                Log::Info("Caught sth");
+                board.Set(index, {typeID, rotationID});
+            } catch (const std::exception& fault) {
+                Log::Info("Cell (" + std::to_string(i) + ", " + std::to_string(j) +
+                          ") left empty: " + fault.what());
             }
         }
     }
+    return board;
 }
 
 std::shared_ptr<PipesController::Pipe> PipesController::CreatePipe(int typeID, int rotationID,
@@ -137,7 +161,7 @@ std::shared_ptr<PipesController::Pipe> PipesController::CreatePipe(int typeID, i
 
     auto pipe = std::make_shared<Pipe>();
     pipe->connections = section.m_connections;
-    pipe->Set(object, section.sprite, 0, rotationID);
+    pipe->Set(object, section.sprite, rotationID);
     fill.type = typeID;
     m_activePipes.push_back(pipe);
     return pipe;
@@ -158,12 +182,14 @@ void PipesController::Rotate(Vector2Int index) {
     if (!m_inputEnabled)
         return;
     std::shared_ptr<Pipe> pipe = GetPipe(index);
-    if (!pipe || !pipe->transform)
+    if (!pipe || !pipe->transform || !m_play.Turn(index))
         return;
     // Off before anything else runs: a listener of OnRotate or a tween that ends at once
     // must not see the board open for a second turn, nor have its "on" undone below.
     m_inputEnabled = false;
     OnRotate.Invoke();
+    if (m_play.Solved())
+        OnSolved.Invoke();
     TransformEvent completed;
     std::weak_ptr<Pipe> weak = pipe;
     completed.Subscribe(*this, [this, weak](SceneObject&) {
@@ -175,29 +201,22 @@ void PipesController::Rotate(Vector2Int index) {
 
 void PipesController::PipeRotationCompleted(Pipe&) {
     TintConnected();
-    if (CheckAllCorrect()) {
-        m_pipesConnected = true;
+    const PipeRules::WalkResult& water = m_play.Water();
+    if (water.end == PipeRules::WalkEnd::DeadEnd)
+        if (const auto pipe = GetPipe(water.at))
+            LogNoConnection(*pipe);
+    if (m_play.Solved())
         OnPipesConnected.Invoke();
-    } else if (IsActiveAndEnabled()) {
+    else if (IsActiveAndEnabled() && !m_play.Lost())
         m_inputEnabled = true;
-    }
     OnRotateComplete.Invoke();
 }
 
 // ---------------------------------------------------------------------------------------------
 // The path walk
 
-PipeRules::WalkResult PipesController::WalkPath() const {
-    return PipeRules::Walk(
-        [this](Vector2Int index) -> const Connections* {
-            const auto pipe = GetPipe(index);
-            return pipe ? &pipe->connections : nullptr;
-        },
-        m_startIndex, m_endIndex);
-}
-
 std::vector<Vector2Int> PipesController::ConnectedCells() const {
-    return WalkPath().path;
+    return m_play.Route();
 }
 
 void PipesController::SetShowConnected(bool show) {
@@ -221,7 +240,7 @@ void PipesController::TintConnected() {
 }
 
 bool PipesController::CheckAllCorrect() const {
-    const auto result = WalkPath();
+    const auto result = m_play.Board().Walk(m_startIndex, m_endIndex);
     if (result.end == PipeRules::WalkEnd::DeadEnd) {
         if (const auto pipe = GetPipe(result.at))
             LogNoConnection(*pipe);

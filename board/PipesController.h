@@ -1,11 +1,13 @@
 #pragma once
-// The pipe board: builds the pieces of a level on the grid, turns a piece a quarter turn per
-// accepted tap, keeps every piece's open sides up to date, walks the water path after every
-// turn and, once the board is solved, runs the completion sequence (handle, fills in path
-// order, water spray). The side rules themselves live in PipeRules, shared with the level tool.
+// The pipe board on screen: builds the pieces of a level on the grid and is the view of its
+// Play. A tap goes to the Play, which decides at once whether it is a move and what it does
+// to the level (moves left, solved, lost); the board then turns the piece's picture, and once
+// the Play is solved and the turn has ended it runs the completion sequence (handle, fills in
+// path order, water spray).
 #include "board/BoardShape.h"
 #include "board/Grid.h"
 #include "board/PipeRules.h"
+#include "board/Play.h"
 #include "platform/AnimationPlayer.h"
 #include "platform/ParticleEmitter.h"
 #include "platform/SpriteAsset.h"
@@ -48,23 +50,17 @@ public:
     class Pipe {
     public:
         platform::Ref<platform::SceneObject> transform;
-        int correctPosition = 0;
-        bool correct = false;
         platform::Vector2Int index{0, 0};
+        // The open sides as the picture lies, for the fills of the completion sequence.
         Connections connections{};
-        platform::Color col;
 
-        Pipe();
-        void Set(platform::SceneObject& target, const platform::Sprite& sprite, int correctPosition,
-                 int startPosition);
+        void Set(platform::SceneObject& target, const platform::Sprite& sprite, int startPosition);
         void Rotate(int direction, TransformEvent OnRotationComplete);
-        bool CheckCorrect() const { return currentPosition == correctPosition; }
         // The record's default text, as the error line of the path walk shows it.
         std::string ToString() const { return "Pipe"; }
 
     private:
         void RotateConnections(int direction);
-        int currentPosition = 0;
     };
 
     // Editor-set: "Pipes".
@@ -93,14 +89,24 @@ public:
 
     PipesEvent OnPipesConnected;
     PipesEvent OnRotate;
+    // The turn just accepted solved the level: the win is the player's from here, before the
+    // turn, the water and the revival play it out.
+    PipesEvent OnSolved;
     PipesEvent OnRotateComplete;
     PipesEvent OnShowerStarted;
 
     static Corvane::Grid* Grid();
 
-    bool PipesConnected() const { return m_pipesConnected; }
+    // From the turn that solves the level until the next one is set.
+    bool PipesConnected() const { return m_play.Solved(); }
     bool InputEnabled() const { return m_inputEnabled; }
+    // The level as it stands: what every turn so far decided.
+    const ::Play& CurrentPlay() const { return m_play; }
 
+    // A level: its rows, its move budget, the count it starts from and how a win scores.
+    void Play(const std::vector<std::string>& elements, const std::vector<std::string>& rotations,
+              int budget, const PlayScoring& scoring, int movesLeft);
+    // A board without a move count, turned freely (the board's own tests and the fuzzers).
     void Play(const std::vector<std::string>& elements, const std::vector<std::string>& rotations);
     // Tap handler; `index` is (row, column).
     void Rotate(platform::Vector2Int index);
@@ -110,7 +116,8 @@ public:
         m_activePipes = std::move(pipes);
     }
     const std::vector<std::shared_ptr<Pipe>>& ActivePipes() const { return m_activePipes; }
-    // The path walk from the start cell; ends on every board, rings included.
+    // The path walk from the start cell over the Play's board; ends on every board, rings
+    // included.
     bool CheckAllCorrect() const;
     void EnableInput() { m_inputEnabled = true; }
     void DisableInput() { m_inputEnabled = false; }
@@ -122,11 +129,12 @@ public:
 
 private:
     static PipesController* Instance();
-    PipeRules::WalkResult WalkPath() const;
     void TintConnected();
 
-    void Populate(const std::vector<std::string>& sections,
-                  const std::vector<std::string>& rotations);
+    // Makes the pieces and returns the board they form, for the Play.
+    LevelBoard Populate(const std::vector<std::string>& sections,
+                        const std::vector<std::string>& rotations);
+    void Show(::Play play);
     void PipeRotationCompleted(Pipe& pipe);
     platform::Task CompletedAnimation();
 
@@ -137,7 +145,7 @@ private:
     static bool ApproxAngle(float a, float b);
     static void LogNoConnection(const Pipe& pipe);
 
-    bool m_pipesConnected = false;
+    ::Play m_play;
     bool m_inputEnabled = false;
     std::vector<std::shared_ptr<Pipe>> m_activePipes;
     platform::Vector2Int m_startIndex = START_INDEX;

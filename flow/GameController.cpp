@@ -31,6 +31,8 @@ void GameController::Start() {
     m_menuController->OnMenuSet.Subscribe(this, &GameController::HandleMenuSwitch);
     m_menuController->OnMenuLeft.Subscribe(this, &GameController::HandleMenuleft);
     m_menuController->OnBack.Subscribe(this, &GameController::HandleBack);
+    if (::PipesController* board = m_gameplayController->LevelController()->PipesController())
+        board->OnSolved.Subscribe(this, &GameController::LevelSolved);
     m_menuController->SetMenu(MenuID::Main, true, true);
     // The popup factory's announcements reach PopupCreated / PopupDestroyed through the scene.
     AudioController::SetSourceVolume(AudioController::AMBIENT, 0);
@@ -51,10 +53,6 @@ void GameController::RequestAdvert() {
 }
 
 void GameController::BeginBoard() {
-    // A win still waiting for its result screen has been earned: keep it before the wait is
-    // cancelled and the board moves on.
-    if (m_winToRecord)
-        RecordWin();
     StopAllTasks();
     m_gameOver = false;
 }
@@ -107,7 +105,6 @@ void GameController::GameOver(GameOverReason reason) {
     if (m_gameOver)
         return;
     m_gameOver = true;
-    m_winToRecord = reason == GameOverReason::Won;
     StartTask(EndGame(reason), END_GAME_TASK);
 }
 
@@ -116,10 +113,6 @@ Task GameController::EndGame(GameOverReason reason) {
     GameplayController& gameplay = *m_gameplayController;
     if (reason == GameOverReason::Won) {
         m_menuController->SetMenu(MenuID::EndWon, true, false);
-        // One transaction for the whole win: a kill leaves every part of it or none, never
-        // a best score without its unlock or a pack total without the win.
-        SaveManager::Transaction win;
-        RecordWin();
         if (EndScreen* screen = m_endScreen.Get())
             screen->Set(gameplay.CurrentScore(), gameplay.CurrentStars(), ShownTotal());
     } else {
@@ -129,8 +122,14 @@ Task GameController::EndGame(GameOverReason reason) {
     }
 }
 
+void GameController::LevelSolved() {
+    // One transaction for the whole win: a kill leaves every part of it or none, never a best
+    // score without its unlock or a pack total without the win.
+    SaveManager::Transaction win;
+    RecordWin();
+}
+
 void GameController::RecordWin() {
-    m_winToRecord = false;
     if (PlayingEndless()) {
         // An endless board keeps its own bests; the packs' progress stays as it was.
         Log::Info("Score: " + std::to_string(m_gameplayController->CurrentScore()));

@@ -107,15 +107,17 @@ private:
     void SetTimeScale(float scale);
     const std::vector<Pack>& Packs() const;
 
-    // Records a won game whose result screen will never come: the score and the unlock.
+    // The board's Play is solved: the win is recorded at once (best score and stars, the pack
+    // total, the next level's unlock), whatever happens to the water, the revival or the game
+    // afterwards; the result screen only follows later.
+    void LevelSolved();
     void RecordWin();
-    // Before any board starts: a win still waiting for its result screen is kept first.
+    // Before any board starts: the wait for an earlier result screen ends.
     void BeginBoard();
     bool PlayingEndless() const { return m_endless && m_endless->Playing(); }
     // The total a result screen counts up to: the pack's, or an endless kind's best.
     int ShownTotal() const;
 
     bool m_gameOver = false;
-    bool m_winToRecord = false; // a win accepted, its score not saved yet
     static platform::Ref<GameController> m_instance;
 };

@@ -5,8 +5,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneSingleton.h"
 
-#include <cmath>
-
 using namespace platform;
 
 Ref<GameplayController> GameplayController::m_instance;
@@ -29,27 +27,16 @@ void GameplayController::Awake() {
     }
 }
 
-int GameplayController::MaxScoreFor(int budget, float maxMovesLeftRatio, int scorePerMoveLeft) {
-    const float r = maxMovesLeftRatio * static_cast<float>(budget);
-    // nearbyint follows the default rounding mode: halfway cases go to the even neighbour.
-    const int n = static_cast<int>(std::nearbyint(r));
-    return n * scorePerMoveLeft;
+PlayScoring GameplayController::Scoring() const {
+    return {m_starsCount, m_starsScoreRate, m_scorePerMoveLeft, m_maxMovesLeftRatio};
 }
 
-int GameplayController::StarsFor(int score, int maxScore, float starsScoreRate, int starsCount) {
-    if (score == 0)
-        return 0;
-    const float d = starsScoreRate * static_cast<float>(maxScore);
-    const float q = static_cast<float>(score) / d;
-    const float s = q * static_cast<float>(starsCount);
-    if (!std::isfinite(s))
-        return starsCount;
-    return static_cast<int>(std::floor(s));
+int GameplayController::CurrentScore() const {
+    return m_levelController ? m_levelController->CurrentPlay().Score() : 0;
 }
 
 int GameplayController::CurrentStars() const {
-    const int maxScore = m_levelController ? m_levelController->CurrentLevelMaxScore() : 0;
-    return StarsFor(m_currentScore, maxScore, m_starsScoreRate, m_starsCount);
+    return m_levelController ? m_levelController->CurrentPlay().Stars() : 0;
 }
 
 void GameplayController::StartLevel(int packID, int levelID) {
@@ -68,10 +55,7 @@ void GameplayController::Play(const Level& board, platform::Vector2Int address) 
     // Set before the level: the labels that follow a level change read it.
     m_currentLevel = address;
     Show();
-    m_levelController->SetLevel(board);
-    m_levelController->SetCurrentLevelMaxScore(MaxScoreFor(
-        m_levelController->CurrentLevelMaxMoves(), m_maxMovesLeftRatio, m_scorePerMoveLeft));
-    m_currentScore = 0;
+    m_levelController->SetLevel(board, Scoring());
 }
 
 void GameplayController::Show() {
@@ -90,11 +74,9 @@ void GameplayController::QuitGame() {
 }
 
 void GameplayController::GameWon() {
-    m_currentScore = m_levelController->MovesLeft() * m_scorePerMoveLeft;
     OnGameWon.Invoke();
 }
 
 void GameplayController::GameLost() {
-    m_currentScore = 0;
     OnGameLost.Invoke();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Stands between the game controller and the level controller for one level at a time: shows
-// the gameplay objects, sets the level, fixes its maximum score, and turns the level
-// controller's win or loss into a score and a star count.
+// the gameplay objects, sets the level with how it scores, and passes the level controller's
+// win or loss on. The score and the stars are the board's Play's, read on every call.
 #include "levels/LevelController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -22,9 +22,12 @@ public:
     float m_maxMovesLeftRatio = 0.35f;
 
     ::LevelController* LevelController() const { return m_levelController.Get(); }
-    int CurrentScore() const { return m_currentScore; }
-    // Computed on every read; not capped at m_starsCount (the displays clamp it).
+    // 0 while playing and after a loss; from the solving turn on, the score of the win.
+    int CurrentScore() const;
+    // Not capped at m_starsCount (the displays clamp it).
     int CurrentStars() const;
+    // The editor's scoring values, as the Play of a level uses them.
+    PlayScoring Scoring() const;
     // x = pack id, y = level id of the level last started.
     platform::Vector2Int CurrentLevel() const { return m_currentLevel; }
     static const Level* CurrentLevelReference();
@@ -36,12 +39,6 @@ public:
     void Hide();
     void QuitGame();
 
-    // The maximum score of a budget: round-half-even(ratio * budget) moves, times the points.
-    static int MaxScoreFor(int budget, float maxMovesLeftRatio, int scorePerMoveLeft);
-    // floor(score / (rate * maxScore) * count) in single precision; 0 for a score of 0, and
-    // `count` for a positive score over a maximum score of 0.
-    static int StarsFor(int score, int maxScore, float starsScoreRate, int starsCount);
-
 protected:
     void Awake() override;
 
@@ -52,6 +49,5 @@ private:
     void GameLost();
 
     static platform::Ref<GameplayController> m_instance;
-    int m_currentScore = 0;
     platform::Vector2Int m_currentLevel{0, 0};
 };

@@ -15,4 +15,9 @@ public:
 
     // Counts above the number of images show them all; 0 or less shows none earned.
     virtual void SetStatus(int count);
+    // How many stars show the earned picture.
+    int Earned() const { return m_earned; }
+
+private:
+    int m_earned = 0;
 };

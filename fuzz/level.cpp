@@ -1,8 +1,8 @@
 // A level file as the game reads it and builds it: the loader, then the board built from its
 // rows cell by cell (the pipe board on a headless engine) and the level tool's model of it.
 #include "board/BoardRig.h"
+#include "board/LevelBoard.h"
 #include "levels/LevelLoader.h"
-#include "levels/generation/LevelBoard.h"
 
 #include <cstddef>
 #include <cstdint>

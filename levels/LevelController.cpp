@@ -70,35 +70,38 @@ void LevelController::SetLevel(int packID, int levelID) {
         m_packs.at(static_cast<std::size_t>(packID)).levels.at(static_cast<std::size_t>(levelID)));
 }
 
-void LevelController::SetLevel(const Level& level) {
+const ::Play& LevelController::CurrentPlay() {
+    static const ::Play none;
+    const ::PipesController* board = PipesController();
+    return board ? board->CurrentPlay() : none;
+}
+
+void LevelController::SetLevel(const Level& level, const PlayScoring& scoring) {
     OnLevelLoaded.Invoke(level.id);
     m_currentLevel = &level;
-    m_currentLevelMaxScore = 0;
     const int budget = MoveBudget(level);
-    if (budget >= 0) {
-        m_movesLeft = budget;
-        OnMovesCountModified.Invoke(budget);
-    }
+    // A negative budget (a broken move count) keeps the count of the level before.
+    const int movesLeft = budget >= 0 ? budget : MovesLeft();
     if (::PipesController* board = PipesController()) {
         board->SetEnabled(true);
-        board->Play(level.elements, level.rotations);
+        board->Play(level.elements, level.rotations, budget, scoring, movesLeft);
     }
+    if (budget >= 0)
+        OnMovesCountModified.Invoke(budget);
     if (CactusController* cactus = Cactus())
         cactus->Reset();
 }
 
 void LevelController::OnPipeRotate() {
-    const int m = m_movesLeft - 1;
-    if (m < 0)
-        return;
-    m_movesLeft = m;
-    OnMovesCountModified.Invoke(m);
+    // A turn with no move left to spend (a budget of 0) is free and changes no count.
+    const ::Play& play = CurrentPlay();
+    if (play.LastTurnCounted())
+        OnMovesCountModified.Invoke(play.MovesLeft());
 }
 
 void LevelController::OnPipeRotateComplete() {
-    ::PipesController* board = PipesController();
-    const bool solved = board && board->PipesConnected();
-    if (m_movesLeft == 0 && !solved) {
+    const ::Play& play = CurrentPlay();
+    if (play.Lost()) {
         StopLevel();
         OnLevelLost.Invoke();
         return;
@@ -106,8 +109,8 @@ void LevelController::OnPipeRotateComplete() {
     CactusController* cactus = Cactus();
     if (cactus == nullptr || m_currentLevel == nullptr)
         return;
-    cactus->SetHealth(CactusController::HealthForMoves(m_movesLeft, MoveBudget(*m_currentLevel),
-                                                       cactus->TotalHealth()));
+    cactus->SetHealth(
+        CactusController::HealthForMoves(play.MovesLeft(), play.Budget(), cactus->TotalHealth()));
 }
 
 void LevelController::LevelWon() {

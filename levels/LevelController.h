@@ -1,8 +1,9 @@
 #pragma once
-// Runs the level being played: holds the packs the loader hands over, sets a level on the
-// board, counts moves against the level's budget, keeps the cactus in step with the moves
-// left and decides the loss; the win comes from the cactus finishing its revival. Wires the
-// board's parts to one another when it is created.
+// Runs the level being played: holds the packs the loader hands over and sets a level on the
+// board with its move budget. The board's Play counts the moves and decides the win and the
+// loss; this reports them: the moves left after each move, the cactus in step with them, the
+// loss at the end of the last turn and the win once the cactus has finished its revival.
+// Wires the board's parts to one another when it is created.
 #include "board/CactusController.h"
 #include "board/GridInput.h"
 #include "board/PipesController.h"
@@ -34,8 +35,9 @@ public:
     CactusController* Cactus();
 
     const Level* CurrentLevel() const { return m_currentLevel; }
-    int CurrentLevelMaxScore() const { return m_currentLevelMaxScore; }
-    void SetCurrentLevelMaxScore(int score) { m_currentLevelMaxScore = score; }
+    // The level in play on the board (an empty Play without a board).
+    const ::Play& CurrentPlay();
+    int CurrentLevelMaxScore() { return CurrentPlay().MaxScore(); }
     const std::vector<Pack>& Packs() const { return m_packs; }
     std::vector<Pack>& Packs() { return m_packs; }
     // Replacing the list drops the current level, whose record lived in the old list.
@@ -44,15 +46,16 @@ public:
     // These two need a current level; without one they throw std::logic_error.
     int CurrentLevelPack() const { return RequireLevel().packID; }
     int CurrentLevelMaxMoves() const { return MoveBudget(RequireLevel()); }
-    int MovesLeft() const { return m_movesLeft; }
+    int MovesLeft() { return CurrentPlay().MovesLeft(); }
 
     // floor(m_movesMultiplier * moves) in single precision, truncated towards zero.
     int MoveBudget(const Level& level) const;
 
     void AddPack(Pack pack);
     void SetLevel(int packID, int levelID);
-    // `level` must outlive its play; the pack list's records do.
-    void SetLevel(const Level& level);
+    // `level` must outlive its play; the pack list's records do. `scoring` is how a win of it
+    // scores.
+    void SetLevel(const Level& level, const PlayScoring& scoring = {});
 
     static void UnlockPack(int packID);
     static bool IsPackLocked(int packID);
@@ -80,7 +83,5 @@ private:
     platform::Ref<CactusController> m_cactus;
     std::vector<Pack> m_packs;
     const Level* m_currentLevel = nullptr;
-    int m_currentLevelMaxScore = 0;
     static platform::Ref<LevelController> m_instance;
-    int m_movesLeft = 0;
 };

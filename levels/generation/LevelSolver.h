@@ -1,7 +1,7 @@
 #pragma once
 // The fewest taps that make the water reach the end cell, with one list of taps that does it,
 // and every route that a budget of taps can buy.
-#include "levels/generation/LevelBoard.h"
+#include "board/LevelBoard.h"
 
 #include <optional>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 // Where water can go on a board when every piece may still be turned: for each cell and side
 // the water enters by, the exits its rotations offer and the fewest taps to each, and a lower
 // bound on the taps still needed to reach the end cell.
-#include "levels/generation/LevelBoard.h"
+#include "board/LevelBoard.h"
 
 #include <climits>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "BoardRig.h"
 #include "support/SolvingTaps.h"
 
-#include "levels/generation/LevelBoard.h"
+#include "board/LevelBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -118,14 +118,14 @@ TEST_F(LevelPlay, LastMoveSpentOnAnUnsolvedBoardLoses) {
         expected.push_back(m);
     EXPECT_EQ(moves, expected);
 
-    // A tap that slips in before the result screen still turns a piece; at the end of that
-    // turn the stopped board keeps its input off and the loss is reported again.
-    rig.TapAndSettle(piece);
-    EXPECT_EQ(lost, 2);
-    EXPECT_EQ(controller().MovesLeft(), 0);
+    // A lost level takes no more turns: a tap that slips in before the result screen turns
+    // nothing and reports nothing again.
     EXPECT_FALSE(rig.board->InputEnabled());
+    const int angle = static_cast<int>(rig.board->GetPipe(piece)->transform->EulerZ());
     rig.TapAndSettle(piece);
-    EXPECT_EQ(lost, 2);
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(controller().MovesLeft(), 0);
+    EXPECT_EQ(static_cast<int>(rig.board->GetPipe(piece)->transform->EulerZ()), angle);
 }
 
 TEST_F(LevelPlay, SolvingOnTheLastMoveStillWinsFromTheWitheredCactus) {

@@ -161,11 +161,25 @@ TEST_F(PipesBoard, BadCellsAreLoggedAndLeftEmpty) {
     for (const auto& c : cases) {
         LogCapture log;
         Play(c.elements, c.rotations);
-        EXPECT_EQ(log.Count("info: Caught sth"), c.caught) << c.what;
+        std::size_t named = 0;
+        for (const std::string& line : log.Lines())
+            named += line.rfind("info: Cell (", 0) == 0 && line.find(") left empty: ") != line.npos;
+        EXPECT_EQ(named, c.caught) << c.what;
         EXPECT_EQ(rig.board->ActivePipes().size(), c.pieces) << c.what;
         headless::StepFrames(rig.engine, 1);
         EXPECT_EQ(rig.pipesParent->ChildCount(), c.pieces) << c.what << ": no stray objects";
+        EXPECT_EQ(rig.board->CurrentPlay().Board().PieceAt({0, 1}) != nullptr,
+                  rig.board->GetPipe({0, 1}) != nullptr)
+            << c.what << ": the rules see the pieces drawn";
     }
+}
+
+TEST_F(PipesBoard, ALeftEmptyCellSaysWhereAndWhy) {
+    LogCapture log;
+    Play({"2a5", "22"}, {"000", "0"});
+    EXPECT_TRUE(log.Contains("info: Cell (0, 1) left empty: piece id 'a' is not a digit"));
+    EXPECT_TRUE(log.Contains("info: Cell (0, 2) left empty: piece id 5 is unknown"));
+    EXPECT_TRUE(log.Contains("info: Cell (1, 1) left empty: no rotation digit"));
 }
 
 TEST_F(PipesBoard, SolvingTurnConnectsBeforeItCompletesAndLeavesInputOff) {
@@ -173,9 +187,10 @@ TEST_F(PipesBoard, SolvingTurnConnectsBeforeItCompletesAndLeavesInputOff) {
     rig.Tap(LAST_STRAIGHT);
     EXPECT_EQ(events, (std::vector<std::string>{"rotate"}));
     EXPECT_FALSE(rig.board->InputEnabled());
-    // The open sides turn when the turn starts; the solved test waits for its end.
+    // The Play is solved by the tap itself; the water waits for the end of the turn.
     EXPECT_TRUE(rig.board->CheckAllCorrect());
-    EXPECT_FALSE(rig.board->PipesConnected());
+    EXPECT_TRUE(rig.board->PipesConnected());
+    EXPECT_EQ(events, (std::vector<std::string>{"rotate"}));
 
     headless::StepSeconds(rig.engine, rig.RotationDuration() + 0.05f);
     ASSERT_GE(events.size(), 3u);

@@ -1,5 +1,6 @@
 #include "FlowScene.h"
 
+#include "board/PieceCatalogue.h"
 #include "levels/GameStats.h"
 #include "levels/LevelLoader.h"
 #include "levels/SaveManager.h"
@@ -18,8 +19,14 @@ protected:
         return shown;
     }
     int Count(EndScreen& screen, bool total = false) { return std::stoi(CountText(screen, total)); }
-    // A win reported the way the cactus reports it, without playing the board.
-    void ReportWin() { levelController->OnLevelWon.Invoke(); }
+    // The board solved for real (the win is recorded at the solving turn), then the win
+    // reported the way the cactus reports it, without waiting for the water. Returns the score.
+    int ReportWin() {
+        if (!pipes->PipesConnected())
+            Solve();
+        levelController->OnLevelWon.Invoke();
+        return gameplay->CurrentScore();
+    }
     void ReportLoss() { levelController->OnLevelLost.Invoke(); }
     MenuID Current() { return menus->CurrentMenu(); }
     AudioChannel& Wind() { return *audioController->m_audioSources[AudioController::AMBIENT]; }
@@ -128,8 +135,7 @@ TEST_F(GameControllerTest, OneLevelFromTheGridToTheWonScreen) {
 TEST_F(GameControllerTest, EveryWinAdvertisesButEndsTheGameOnceAndAddsItsFullScore) {
     Ads().loaded = true;
     game->StartLevel(0, 3);
-    const int score = levelController->CurrentLevelMaxMoves() * 20;
-    ReportWin();
+    const int score = ReportWin();
     ReportWin();
     EXPECT_EQ(Ads().Asked(), 2);
     EXPECT_EQ(Ads().Shown(), 2);
@@ -137,13 +143,17 @@ TEST_F(GameControllerTest, EveryWinAdvertisesButEndsTheGameOnceAndAddsItsFullSco
     EXPECT_EQ(Current(), MenuID::EndWon);
     EXPECT_EQ(GameStats::GetTotalScore(0), score);
 
-    // A weaker replay beats no best but still counts towards the pack.
+    // A weaker replay beats no best but still counts towards the pack: one piece of the
+    // route turned all the way round first.
     game->StartLevel(0, 3);
-    pipes->OnRotate.Invoke();
-    ReportWin();
+    const Vector2Int first = testsupport::SolvingTaps(LevelAt(0, 3)).front();
+    for (int k = 0; k < PieceCatalogue::Period(pipes->CurrentPlay().Board().At(first).type); ++k)
+        Tap(first);
+    const int weaker = ReportWin();
+    ASSERT_LT(weaker, score);
     headless::StepSeconds(engine, 1.05f);
     EXPECT_EQ(LevelAt(0, 3).MaxScore(), score);
-    EXPECT_EQ(GameStats::GetTotalScore(0), score + score - 20);
+    EXPECT_EQ(GameStats::GetTotalScore(0), score + weaker);
 }
 
 TEST_F(GameControllerTest, TheEndOfGameWaitStandsStillWhilePaused) {
@@ -295,8 +305,7 @@ TEST_F(GameControllerTest, ALevelStartedDuringTheWaitAfterAWinKeepsTheWin) {
     int total = 0;
     for (const auto& c : cases) {
         game->StartLevel(0, c.won);
-        const int score = levelController->CurrentLevelMaxMoves() * 20;
-        ReportWin();
+        const int score = ReportWin();
         game->Pause();
         game->QuitLevel();
         headless::StepSeconds(engine, c.secondsBeforeStart);

@@ -27,9 +27,9 @@ protected:
                 if (++writes == killAt)
                     kill(getpid(), SIGKILL);
             });
-            levelController->OnLevelWon.Invoke();
-            headless::StepSeconds(engine, 1.05f);
-            _exit(menus->CurrentMenu() == MenuID::EndWon ? 0 : 2);
+            // The win is saved at the solving turn.
+            Solve();
+            _exit(pipes->PipesConnected() ? 0 : 2);
         }
         int status = 0;
         waitpid(child, &status, 0);
@@ -70,7 +70,8 @@ TEST_F(WinDurabilityTest, AKillAtAnyWriteOfAWinLeavesAllOrNone) {
     EXPECT_GE(killAt, 6);
 
     const Saved all = Read();
-    const int score = levelController->Packs()[0].levels[0].moves * 2 * 20;
+    const int taps = static_cast<int>(testsupport::SolvingTaps(LevelAt(0, 0)).size());
+    const int score = (levelController->Packs()[0].levels[0].moves * 2 - taps) * 20;
     EXPECT_EQ(all, (Saved{score, all.stars, score, score, true}));
     EXPECT_GT(all.stars, 0);
     engine.GetFacilities().SetPreferences(std::make_unique<PreferenceStore>(StoreFile()));

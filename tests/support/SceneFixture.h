@@ -131,8 +131,11 @@ protected:
     MenuID Menu() { return The<MenuController>().CurrentMenu(); }
     float TimeScale() { return engine.GetTime().TimeScale(); }
     void StartLevel(int pack, int level) { The<GameController>().StartLevel(pack, level); }
-    // The cactus's report of a revived cactus, then the second before the result screen.
+    // The level solved for real (the win is recorded then), the cactus's report of a revived
+    // cactus without waiting for the water, then the second before the result screen.
     void WinAndWaitForTheResult() {
+        if (!The<PipesController>().PipesConnected())
+            Solve();
         The<LevelController>().OnLevelWon.Invoke();
         headless::StepSeconds(engine, 1.1f);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The taps that solve a level, by the level tool's exact solver: the board tests and the scene
 // and flow tests play shipped levels to their end with them.
+#include "board/LevelBoard.h"
 #include "levels/Level.h"
-#include "levels/generation/LevelBoard.h"
 #include "levels/generation/LevelSolver.h"
 
 #include <gtest/gtest.h>

@@ -73,9 +73,9 @@ TEST(LevelGenerator, BudgetLeavesThreeStarsForNearPerfectPlay) {
                 SCOPED_TRACE(std::to_string(fewest) + " turns, " + std::to_string(forks) +
                              " forks, difficulty " + std::to_string(difficulty));
                 EXPECT_GE(budget, fewest + forks);
-                const int maxScore = GameplayController::MaxScoreFor(budget, 0.35f, 20);
+                const int maxScore = Play::MaxScoreFor(budget, 0.35f, 20);
                 const int nearPerfect = (budget - fewest - 1) * 20;
-                EXPECT_GE(GameplayController::StarsFor(nearPerfect, maxScore, 0.9f, 3), 3);
+                EXPECT_GE(Play::StarsFor(nearPerfect, maxScore, 0.9f, 3), 3);
                 // Not generous beyond that: about half the fewest turns again at most, or two
                 // taps a fork.
                 EXPECT_LE(budget, fewest + std::max(fewest / 2 + 4, 2 * forks + 2));

@@ -2,7 +2,7 @@
 // Reads level files the way the game does (its resource store and its level loader) and proves
 // each one playable: well formed, the right size, and winnable within its move budget under the
 // game's own move rule.
-#include "levels/generation/LevelBoard.h"
+#include "board/LevelBoard.h"
 
 #include <filesystem>
 #include <iosfwd>

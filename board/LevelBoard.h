@@ -5,6 +5,7 @@
 #include "board/PipeRules.h"
 #include "platform/core/Maths.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,13 @@ public:
         std::string message;
     };
 
+    // The open sides at rotation 0 of each piece, by type id.
+    using Kinds = std::vector<PipeRules::Connections>;
+
     LevelBoard() = default;
-    LevelBoard(int rows, int columns);
+    // `kinds` null: the piece catalogue's. The board on screen passes its own catalogue, so
+    // the rules turn exactly the pieces it draws.
+    LevelBoard(int rows, int columns, std::shared_ptr<const Kinds> kinds = nullptr);
 
     // Reads element and rotation rows as a level file holds them (row r of the elements on line
     // r + 1, row r of the rotations on line elements.size() + r + 1). Faults are appended to
@@ -57,7 +63,10 @@ public:
 private:
     void Refresh(platform::Vector2Int at);
 
+    const Kinds& KindsUsed() const;
+
     int m_rows = 0, m_columns = 0;
+    std::shared_ptr<const Kinds> m_kinds;
     std::vector<Cell> m_cells;
     std::vector<PipeRules::Connections> m_open;
 };

@@ -1,12 +1,23 @@
-#include "levels/generation/LevelBoard.h"
+#include "board/LevelBoard.h"
 
 #include "board/PieceCatalogue.h"
 
 #include <algorithm>
+#include <utility>
 
-LevelBoard::LevelBoard(int rows, int columns)
-    : m_rows(rows), m_columns(columns), m_cells(size_t(rows * columns)),
+LevelBoard::LevelBoard(int rows, int columns, std::shared_ptr<const Kinds> kinds)
+    : m_rows(rows), m_columns(columns), m_kinds(std::move(kinds)), m_cells(size_t(rows * columns)),
       m_open(size_t(rows * columns)) {}
+
+const LevelBoard::Kinds& LevelBoard::KindsUsed() const {
+    static const Kinds catalogue = [] {
+        Kinds kinds;
+        for (const PieceInfo& info : PieceCatalogue::Entries())
+            kinds.push_back(info.connections);
+        return kinds;
+    }();
+    return m_kinds ? *m_kinds : catalogue;
+}
 
 LevelBoard LevelBoard::FromRows(const std::vector<std::string>& elements,
                                 const std::vector<std::string>& rotations,
@@ -95,10 +106,11 @@ const PipeRules::Connections* LevelBoard::PieceAt(platform::Vector2Int at) const
 
 void LevelBoard::Refresh(platform::Vector2Int at) {
     const Cell& cell = At(at);
+    const Kinds& kinds = KindsUsed();
     m_open[at.x * m_columns + at.y] =
-        cell.type == 0
+        cell.type <= 0 || static_cast<size_t>(cell.type) >= kinds.size()
             ? PipeRules::Connections{}
-            : PipeRules::Rotated(PieceCatalogue::Entries()[cell.type].connections, cell.rotation);
+            : PipeRules::Rotated(kinds[static_cast<size_t>(cell.type)], cell.rotation);
 }
 
 void LevelBoard::Set(platform::Vector2Int at, Cell cell) {
