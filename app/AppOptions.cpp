@@ -51,7 +51,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     CLI::App app{"Saguaro: turn the pipes, water the cactus."};
     app.set_version_flag("--version", std::string("saguaro ") + SAGUARO_VERSION);
     std::string window;
-    app.add_flag("--headless", headless, "Run without a window on the deterministic backend");
+    app.add_flag_callback(
+        "--headless", [this] { backend = "headless"; },
+        "Run without a window on the deterministic backend");
     app.add_option("--script", script, "Feed the input of a script file (see docs/scripting.md)")
         ->check(CLI::ExistingFile);
     app.add_option("--content", content, "Folder of the game's packaged content")
@@ -103,11 +105,11 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
             return 2;
         }
     }
-    if (headless && script.empty()) {
+    if (Headless() && script.empty()) {
         std::cerr << "error: --headless plays a script: give it --script FILE\n";
         return 2;
     }
-    if (!script.empty() && !headless && window.empty())
+    if (!script.empty() && !Headless() && window.empty())
         this->window = {1600, 900};
     return std::nullopt;
 }

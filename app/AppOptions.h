@@ -7,7 +7,7 @@
 #include <string>
 
 struct AppOptions {
-    bool headless = false;
+    std::string backend = "sdl"; // a row of the backend table (app/Backends.h)
     std::filesystem::path script;
     std::filesystem::path content; // empty: the installed content, else the source tree's
     std::filesystem::path dataDir; // empty: the per-user folder, or a scratch one (main.cpp)
@@ -17,6 +17,8 @@ struct AppOptions {
     std::string renderer = "auto"; // auto, software or gpu
     std::string ads = "house";
     std::optional<unsigned long long> seed;
+
+    bool Headless() const { return backend == "headless"; }
 
     // Returns an exit code when the program should stop (help, version, bad arguments).
     std::optional<int> Parse(int argc, char** argv);

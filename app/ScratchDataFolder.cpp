@@ -9,7 +9,7 @@
 namespace fs = std::filesystem;
 
 bool ScratchDataFolder::NeededFor(const AppOptions& options) {
-    return options.dataDir.empty() && (options.headless || !options.script.empty());
+    return options.dataDir.empty() && (options.Headless() || !options.script.empty());
 }
 
 ScratchDataFolder::ScratchDataFolder() {

@@ -1,12 +1,12 @@
 #include "app/Startup.h"
 
+#include "app/Backends.h"
 #include "app/ContentLocator.h"
 #include "platform/Backend.h"
 #include "platform/FrameLoop.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/headless/HeadlessBackend.h"
-#include "platform/sdl/SdlBackend.h"
+#include "platform/desktop/UserFolders.h"
 #include "platform/storage/ResourceStore.h"
 #include "services/HouseAds.h"
 #include "services/NoAds.h"
@@ -21,28 +21,12 @@ fs::path ContentFolder(const AppOptions& options) {
 
 std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
                                                  platform::Engine& engine) {
-    const fs::path data =
-        options.dataDir.empty() ? platform::sdl::DefaultDataFolder() : options.dataDir;
-    std::unique_ptr<platform::Backend> backend;
-    if (options.headless) {
-        platform::headless::Options headless;
-        headless.content = ContentFolder(options);
-        headless.dataDir = data;
-        if (!options.language.empty())
-            headless.language = options.language;
-        headless.screen = options.window;
-        backend = std::make_unique<platform::headless::HeadlessBackend>(headless);
-    } else {
-        platform::sdl::Options sdl;
-        sdl.window = options.window;
-        sdl.fullscreen = options.fullscreen;
-        platform::desktop::ParseRendererChoice(options.renderer, sdl.renderer);
-        sdl.languageOverride = options.language;
-        sdl.content = ContentFolder(options);
-        sdl.dataDir = data;
-        sdl.pictureCache = platform::sdl::PictureCacheFolder(options.dataDir);
-        backend = std::make_unique<platform::sdl::SdlBackend>(sdl);
-    }
+    BackendFolders folders;
+    folders.content = ContentFolder(options);
+    folders.data =
+        options.dataDir.empty() ? platform::desktop::DefaultDataFolder() : options.dataDir;
+    folders.pictureCache = platform::desktop::PictureCacheFolder(options.dataDir);
+    std::unique_ptr<platform::Backend> backend = MakeBackend(options, folders);
     backend->Install(engine.GetFacilities());
     // A picture missing from the content costs the player only itself: a chequered stand-in
     // shows and the log names it once.

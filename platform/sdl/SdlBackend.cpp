@@ -14,7 +14,6 @@
 #include "platform/storage/Stores.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace platform::sdl {
@@ -244,32 +243,6 @@ void SdlBackend::SetFullscreen(bool fullscreen) {
 
 bool SdlBackend::HasSoundDevice() const {
     return m_sound && dynamic_cast<const SdlAudio*>(m_sound->Device()) != nullptr;
-}
-
-std::filesystem::path DefaultDataFolder() {
-    if (const SdlMemory<char[]> path{SDL_GetPrefPath("saguaro", "saguaro")})
-        return std::filesystem::path(path.get());
-    std::filesystem::path fallback = std::filesystem::current_path() / "saguaro-data";
-    Log::Warning(std::string("The system gives no data folder (") + SDL_GetError() + "): using " +
-                 fallback.string());
-    return fallback;
-}
-
-std::filesystem::path PictureCacheFolder(const std::filesystem::path& chosenDataDir) {
-#ifdef __EMSCRIPTEN__
-    (void)chosenDataDir;
-    return {};
-#else
-    if (!chosenDataDir.empty())
-        return chosenDataDir / "cache" / "pictures";
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && std::filesystem::path(cache).is_absolute())
-        return std::filesystem::path(cache) / "saguaro" / "pictures";
-    const char* home = std::getenv("HOME");
-    if (home && std::filesystem::path(home).is_absolute())
-        return std::filesystem::path(home) / ".cache" / "saguaro" / "pictures";
-    return {};
-#endif
 }
 
 } // namespace platform::sdl

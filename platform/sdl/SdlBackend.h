@@ -76,14 +76,4 @@ private:
     std::int64_t m_finger = 0; // SDL_FingerID
 };
 
-// The persistent data folder SDL picks for the app (created if missing); a folder under the
-// working directory, with a warning, when the system gives none.
-std::filesystem::path DefaultDataFolder();
-
-// Where rendered pictures are kept between runs: in the cache area of a data folder given on
-// the command line (so a run with a folder of its own shares nothing with others), otherwise in
-// the user's cache folder ($XDG_CACHE_HOME/saguaro/pictures, by default under ~/.cache). Empty,
-// so no disk cache, in the browser, whose files live in memory, and when no folder is known.
-std::filesystem::path PictureCacheFolder(const std::filesystem::path& chosenDataDir);
-
 } // namespace platform::sdl

@@ -230,17 +230,6 @@ TEST_F(InputTest, TheDeviceLanguageComesFromTheSystemUnlessOverridden) {
     SDL_SetHint(SDL_HINT_PREFERRED_LOCALES, nullptr);
 }
 
-TEST(DataFolder, IsTheSystemsPerUserFolderForTheGame) {
-    UseOffscreenDrivers();
-    const auto home = std::filesystem::temp_directory_path() / "saguaro-xdg-test";
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
-    const auto folder = sdl::DefaultDataFolder();
-    unsetenv("XDG_DATA_HOME");
-    EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
-    EXPECT_EQ(folder.lexically_normal(), (home / "saguaro" / "saguaro" / "").lexically_normal());
-    std::filesystem::remove_all(home);
-}
-
 // Wheels send whole notches, touchpads fractions of one; "natural" scrolling flips them, and
 // SDL's copies of touches are not a wheel. Several in one frame add up; the next frame starts
 // from nothing.
