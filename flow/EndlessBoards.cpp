@@ -1,5 +1,6 @@
 #include "flow/EndlessBoards.h"
 
+#include "flow/DailyStreak.h"
 #include "levels/SaveManager.h"
 #include "localization/LanguageManager.h"
 #include "platform/core/Log.h"
@@ -10,6 +11,14 @@
 using namespace platform;
 
 namespace {
+
+void ShowCaptions(const std::vector<Ref<Localization::TranslatedText>>& captions, const char* key) {
+    for (const auto& ref : captions)
+        if (Localization::TranslatedText* caption = ref.Get()) {
+            caption->key = key;
+            caption->UpdateText();
+        }
+}
 
 const char* const KIND_NAMES[EndlessBoards::KINDS] = {"easy", "medium", "hard", "daily"};
 
@@ -77,6 +86,7 @@ void EndlessBoards::Enter() {
                       std::to_string(m_seed);
         label->Owner().SetActive(true);
     }
+    ShowCaptions(m_totalCaptions, BEST_CAPTION_KEY);
 }
 
 void EndlessBoards::Leave() {
@@ -85,6 +95,7 @@ void EndlessBoards::Leave() {
         level->SetActive(true);
     if (Text* label = m_seedLabel.Get())
         label->Owner().SetActive(false);
+    ShowCaptions(m_totalCaptions, PACK_TOTAL_CAPTION_KEY);
 }
 
 void EndlessBoards::RecordWin(int score) const {
@@ -92,6 +103,9 @@ void EndlessBoards::RecordWin(int score) const {
     if (m_kind == Kind::Daily) {
         // The daily best is today's: a new date starts it again.
         const int today = static_cast<int>(m_seed);
+        const std::string streak(DailyStreak::STREAK_KEY);
+        SaveManager::SaveInt(streak, DailyStreak::AfterWin(SaveManager::LoadInt(DAILY_DATE_KEY),
+                                                           SaveManager::LoadInt(streak), today));
         if (SaveManager::LoadInt(DAILY_DATE_KEY) != today) {
             SaveManager::SaveInt(DAILY_DATE_KEY, today);
             SaveManager::SaveInt(BestScoreKey(m_kind), 0);
@@ -104,4 +118,10 @@ void EndlessBoards::RecordWin(int score) const {
 
 int EndlessBoards::BestScore(Kind kind) const {
     return SaveManager::LoadInt(BestScoreKey(kind));
+}
+
+int EndlessBoards::StreakDays() const {
+    const auto today = static_cast<int>(DailySeed(std::chrono::system_clock::now()));
+    return DailyStreak::Standing(SaveManager::LoadInt(DAILY_DATE_KEY),
+                                 SaveManager::LoadInt(std::string(DailyStreak::STREAK_KEY)), today);
 }

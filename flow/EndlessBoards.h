@@ -4,6 +4,7 @@
 // be played again (`--seed` on the command line, `seed` in scripts). Results go to their own
 // stored bests per kind of board and never touch the packs' progress.
 #include "levels/Level.h"
+#include "localization/TranslatedText.h"
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class EndlessBoards : public platform::Component {
 public:
@@ -29,6 +31,11 @@ public:
     platform::Ref<platform::SceneObject> m_levelLabel;
     // Set in the scene: the panel of the main menu that offers the four kinds of board.
     platform::Ref<platform::SceneObject> m_choice;
+    // Set in the scene: the result screens' caption of the total, which reads "Best" for a
+    // board of this kind's best rather than the pack's total.
+    std::vector<platform::Ref<Localization::TranslatedText>> m_totalCaptions;
+    static constexpr const char* BEST_CAPTION_KEY = "endless_best";
+    static constexpr const char* PACK_TOTAL_CAPTION_KEY = "pack_total";
 
     // Stored bests: score and wins per kind; the daily best belongs to the date beside it.
     static std::string BestScoreKey(Kind kind);
@@ -54,9 +61,11 @@ public:
     void Enter();
     // A pack level takes over the board.
     void Leave();
-    // Keeps the best score of this kind and counts the win.
+    // Keeps the best score of this kind and counts the win; a daily win also the streak.
     void RecordWin(int score) const;
     int BestScore(Kind kind) const;
+    // Days in a row up to today or yesterday that the daily board was won.
+    int StreakDays() const;
 
 private:
     std::optional<Level> m_board;

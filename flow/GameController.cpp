@@ -198,7 +198,9 @@ void GameController::ToLevelSelect() {
 
 void GameController::ToLevelsOfCurrentPack() {
     if (PlayingEndless()) {
-        ToMainMenu(); // an endless board belongs to no pack; its choice is on the main menu
+        // An endless board belongs to no pack: its levels are the endless choice.
+        ToMainMenu();
+        m_endless->ShowChoice(true);
         return;
     }
     m_levelSelect->Populate(m_gameplayController->CurrentLevel().x);

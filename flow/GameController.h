@@ -52,7 +52,7 @@ public:
     void ToPackSelect();
     void ToLevelSelect();
     // The level grid of the pack last played, filled again so that it shows the latest stars
-    // and unlocks.
+    // and unlocks; after an endless board, the endless choice.
     void ToLevelsOfCurrentPack();
     void ToNextLevel();
     void RestartLevel();

@@ -2,6 +2,7 @@
 
 #include "audio/AudioController.h"
 #include "flow/EndScreen.h"
+#include "flow/Finale.h"
 #include "flow/GameController.h"
 #include "flow/GameSounds.h"
 #include "flow/MenuController.h"
@@ -18,6 +19,7 @@
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
 #include "scene/MenusBuilder.h"
+#include "scene/SceneArt.h"
 #include "scene/WorldBuilder.h"
 #include "services/HouseAds.h"
 #include "services/OpenPP.h"
@@ -71,6 +73,19 @@ void BuildPlaySounds(Scene& scene, const World& world, const Menus& menus) {
     sounds.m_board.Reset(world.board);
     sounds.m_gameplay.Reset(world.gameplay);
     sounds.m_menus.Reset(menus.navigation);
+}
+
+// Winning the last level of the last pack brings the finale, which offers the daily board.
+void BuildFinale(Scene& scene, const World& world, const Menus& menus, PopupFactory& factory) {
+    auto& finale = scene.CreateObject("Finale").AddComponent<Finale>();
+    finale.m_menus.Reset(menus.navigation);
+    finale.m_gameplay.Reset(world.gameplay);
+    finale.m_popups.Reset(&factory);
+    finale.m_icon =
+        SceneArt::Load(scene.GetEngine().GetFacilities().GetResources(), "cactus_happy");
+    GameController& game = *menus.game;
+    finale.OnDailyChosen.Subscribe(game,
+                                   [&game] { game.StartEndless(EndlessBoards::Kind::Daily); });
 }
 
 // Popups sit above the menus; they stop the game's clock while they are up.
@@ -176,6 +191,7 @@ void Build(Scene& scene) {
     BuildPlaySounds(scene, world, menus);
     PopupFactory& factory = BuildPopups(scene, menus);
     BuildServices(menus, factory);
+    BuildFinale(scene, world, menus, factory);
     BuildHouseAdverts(scene, world, menus);
     BuildKeyboardFocus(scene, world);
     scene.CreateObject("EventSystem").AddComponent<EventSystem>();

@@ -5,6 +5,7 @@
 #include "flow/ContinueOffer.h"
 #include "flow/EndScreen.h"
 #include "flow/EndlessBoards.h"
+#include "flow/EndlessRecords.h"
 #include "flow/GameController.h"
 #include "flow/GameplayController.h"
 #include "flow/LevelLabelDisplay.h"
@@ -20,6 +21,7 @@
 #include "flow/UIStarGroupAnimated.h"
 #include "localization/MirroredLayout.h"
 #include "localization/TranslatedText.h"
+#include "localization/TranslatedTextDynamic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/ResourceStore.h"
@@ -157,6 +159,8 @@ private:
 
     void MainMenu();
     void EndlessChoice(SceneObject& menu, Button& open);
+    Localization::TranslatedTextDynamic& NumberLabel(SceneObject& parent, const std::string& name,
+                                                     const Place& place, const std::string& key);
     void PackSelectMenu();
     void LevelSelectMenu();
     void GameplayMenu();
@@ -286,7 +290,8 @@ Builder::ScrollGrid Builder::MakeScrollGrid(SceneObject& menu, const std::string
     return {content.Owner(), scroll};
 }
 
-// The endless boards: a button under Play opens a small panel with the four kinds of board.
+// The endless boards: a button under Play opens a small panel with the four kinds of board,
+// each with its best beside it, and the daily streak under them.
 // Built last on the main menu, so that it covers the menu's other buttons while it is up.
 void Builder::EndlessChoice(SceneObject& menu, Button& open) {
     GameController& game = *m_menus.game;
@@ -294,10 +299,12 @@ void Builder::EndlessChoice(SceneObject& menu, Button& open) {
     choice.SetActive(false);
     m_menus.endless->m_choice.Reset(&choice);
     OnClick(open, [&choice] { choice.SetActive(true); });
-    SceneObject& panel = Panel(choice, {760, 640});
+    SceneObject& panel = Panel(choice, {760, 720});
     UiKit::Title(panel, "Title", {TOP, {0, -PANEL_TITLE}, {640, 90}}, "endless_title", 56);
     OnClick(Round(panel, "CloseButton", {TOP_RIGHT, {-40, -40}, {96, 96}}, "icon_close"),
             [&choice] { choice.SetActive(false); });
+    auto& records = choice.AddComponent<EndlessRecords>();
+    records.m_endless.Reset(m_menus.endless);
     static constexpr struct {
         const char* name;
         const char* key;
@@ -308,13 +315,33 @@ void Builder::EndlessChoice(SceneObject& menu, Button& open) {
                  {"DailyButton", "endless_daily", EndlessBoards::Kind::Daily}};
     for (int i = 0; i < 4; ++i) {
         const auto kind = KINDS[i].kind;
-        OnClick(
-            Wide(panel, KINDS[i].name, {TOP, {0, -230 - 100 * float(i)}, {420, 90}}, KINDS[i].key),
-            [&game, &choice, kind] {
-                choice.SetActive(false);
-                game.StartEndless(kind);
-            });
+        const float y = -230 - 100 * float(i);
+        OnClick(Wide(panel, KINDS[i].name, {TOP, {-120, y}, {400, 90}}, KINDS[i].key),
+                [&game, &choice, kind] {
+                    choice.SetActive(false);
+                    game.StartEndless(kind);
+                });
+        auto& best = NumberLabel(panel, std::string(KINDS[i].name) + "Best",
+                                 {TOP, {215, y}, {250, 70}}, "endless_best_score");
+        best.text->horizontal = Text::Align::Start;
+        records.m_bests[std::size_t(i)].Reset(&best);
     }
+    records.m_streak.Reset(
+        &NumberLabel(panel, "DailyStreak", {TOP, {0, -625}, {640, 60}}, "endless_streak"));
+}
+
+// A translated label whose "<int1>" a component fills with a number.
+Localization::TranslatedTextDynamic& Builder::NumberLabel(SceneObject& parent,
+                                                          const std::string& name,
+                                                          const Place& place,
+                                                          const std::string& key) {
+    Text& text = UiKit::ValueLabel(parent, name, place, 34, UiKit::INK);
+    auto& label = text.Owner().AddComponent<Localization::TranslatedTextDynamic>();
+    label.key = key;
+    label.toReplace = {"<int1>"};
+    label.valuesToReplaceWith = {"0"};
+    label.text.Reset(&text);
+    return label;
 }
 
 void Builder::PackSelectMenu() {
@@ -463,7 +490,11 @@ EndScreen& Builder::ResultMenu(MenuID id, const std::string& name, const std::st
         return &count;
     };
     screen.m_scoreDisplay.Reset(counter("Score", "score", -335));
-    screen.m_totalScore.Reset(counter("PackTotal", "pack_total", -405));
+    ScoreCountUp& total = *counter("PackTotal", "pack_total", -405);
+    screen.m_totalScore.Reset(&total);
+    // After an endless board the row reads "Best", that kind's (EndlessBoards).
+    m_menus.endless->m_totalCaptions.emplace_back(
+        total.Owner().FindChild("Caption")->GetComponent<Localization::TranslatedText>());
 
     GameController& game = *m_menus.game;
     const float y = 70;

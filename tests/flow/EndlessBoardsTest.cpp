@@ -1,5 +1,6 @@
 #include "FlowScene.h"
 
+#include "flow/DailyStreak.h"
 #include "flow/EndlessBoards.h"
 #include "levels/SaveManager.h"
 
@@ -71,6 +72,32 @@ TEST_F(EndlessBoardsTest, BestsAreKeptPerKindAndTheDailyOnePerDate) {
     endless->RecordWin(30);
     EXPECT_EQ(endless->BestScore(Kind::Daily), 30);
     EXPECT_EQ(endless->BestScore(Kind::Easy), 100);
+}
+
+TEST_F(EndlessBoardsTest, DailyWinsOnDaysInARowMakeTheStreak) {
+    ASSERT_TRUE(endless->Make(Kind::Daily));
+    EXPECT_EQ(endless->StreakDays(), 0);
+    endless->RecordWin(50);
+    EXPECT_EQ(endless->StreakDays(), 1);
+    endless->RecordWin(60); // the same day again
+    EXPECT_EQ(endless->StreakDays(), 1);
+
+    const int today = static_cast<int>(endless->Seed());
+    const std::string streak(DailyStreak::STREAK_KEY);
+    SaveManager::SaveInt(EndlessBoards::DAILY_DATE_KEY, DailyStreak::DayBefore(today));
+    SaveManager::SaveInt(streak, 4);
+    EXPECT_EQ(endless->StreakDays(), 4); // still standing: today's board waits
+    endless->RecordWin(10);
+    EXPECT_EQ(endless->StreakDays(), 5);
+    EXPECT_EQ(SaveManager::LoadInt(EndlessBoards::DAILY_DATE_KEY), today);
+
+    // Other kinds leave it alone; a day gone by without a win breaks it.
+    ASSERT_TRUE(endless->Make(Kind::Hard));
+    endless->RecordWin(10);
+    EXPECT_EQ(SaveManager::LoadInt(streak), 5);
+    SaveManager::SaveInt(EndlessBoards::DAILY_DATE_KEY,
+                         DailyStreak::DayBefore(DailyStreak::DayBefore(today)));
+    EXPECT_EQ(endless->StreakDays(), 0);
 }
 
 TEST_F(EndlessBoardsTest, NoBoardFromTheMakerLeavesTheLastOne) {
