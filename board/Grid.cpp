@@ -43,17 +43,28 @@ void Grid::Generate() {
     }
 }
 
+Vector3 Grid::Turned(Vector3 point, const Quaternion& rotation) const {
+    // Unturned, the point is left exactly as it is: a point on a cell border stays on it.
+    if (rotation == Rotation::Identity())
+        return point;
+    const Vector3 origin{m_StartPosition.x - m_LocalStartPosition.x,
+                         m_StartPosition.y - m_LocalStartPosition.y, 0};
+    return origin + rotation * (point - origin);
+}
+
 Vector3 Grid::IndexToWorldPosition(Vector2Int index) const {
     const auto sx = static_cast<float>(Sign(m_Normal.x));
     const auto sy = static_cast<float>(Sign(m_Normal.y));
     const auto r = static_cast<float>(index.x);
     const auto c = static_cast<float>(index.y);
-    return {m_StartPosition.x + m_CellSize.x * (sx * c) + sx * m_CellSize.x * 0.5f,
-            m_StartPosition.y + m_CellSize.y * (sy * r) + sy * m_CellSize.y * 0.5f,
-            Owner().Position().z};
+    const Vector3 flat{m_StartPosition.x + m_CellSize.x * (sx * c) + sx * m_CellSize.x * 0.5f,
+                       m_StartPosition.y + m_CellSize.y * (sy * r) + sy * m_CellSize.y * 0.5f, 0};
+    const Vector3 turned = Turned(flat, Owner().Rotation());
+    return {turned.x, turned.y, Owner().Position().z};
 }
 
-Vector2Int Grid::WorldSpaceToIndex(Vector3 p) const {
+Vector2Int Grid::WorldSpaceToIndex(Vector3 world) const {
+    const Vector3 p = Turned({world.x, world.y, 0}, glm::inverse(Owner().Rotation()));
     const float column = m_Normal.x >= 0 ? (p.x - m_StartPosition.x) / m_CellSize.x
                                          : (m_StartPosition.x - p.x) / m_CellSize.x;
     const float row = m_Normal.y >= 0 ? (p.y - m_StartPosition.y) / m_CellSize.y

@@ -1,7 +1,9 @@
 #pragma once
 // A rectangular board of equal cells in the world's x/y plane. Converts cell indices (row,
-// column) to world positions of cell centres and back. Only the component's world position
-// counts; its rotation and scale play no part.
+// column) to world positions of cell centres and back. The grid lies where its object stood at
+// the last recomputation, turned by the object's current rotation about that point (a board
+// shown a quarter turn on an upright phone), so turning the object turns every conversion with
+// it at once; the object's scale plays no part.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Maths.h"
@@ -40,7 +42,8 @@ public:
     int RightIndex() const { return m_MatrixSize.x - 1; }
     platform::Vector2Int MidIndex() const;
 
-    // Centre of cell (row, column); z is the component's world z. Any pair is accepted.
+    // Centre of cell (row, column), turned with the object; z is the component's world z. Any
+    // pair is accepted.
     platform::Vector3 IndexToWorldPosition(platform::Vector2Int index) const;
     // The cell (row, column) holding the point, floored; nothing is clamped to the grid.
     platform::Vector2Int WorldSpaceToIndex(platform::Vector3 worldPosition) const;
@@ -52,6 +55,8 @@ protected:
 
 private:
     void Generate();
+    // `point` turned by `rotation` about where the object stood at the last recomputation.
+    platform::Vector3 Turned(platform::Vector3 point, const platform::Quaternion& rotation) const;
 
     platform::Vector2 m_StartPosition{0, 0};
     platform::Vector2 m_LocalStartPosition{0, 0};

@@ -17,14 +17,14 @@ void Show(const Ref<SpriteRenderer>& picture, bool shown) {
         p->Owner().SetActive(shown);
 }
 
-// Rows run down the board: Up is one row less.
+// The keys move the cursor the way they point on the screen, however the board is turned.
 const struct {
     std::initializer_list<const char*> keys;
-    Vector2Int step;
-} MOVES[] = {{{"Up", "W"}, {-1, 0}},
-             {{"Down", "S"}, {1, 0}},
-             {{"Left", "A"}, {0, -1}},
-             {{"Right", "D"}, {0, 1}}};
+    Vector3 way; // on the screen, y up
+} MOVES[] = {{{"Up", "W"}, {0, 1, 0}},
+             {{"Down", "S"}, {0, -1, 0}},
+             {{"Left", "A"}, {-1, 0, 0}},
+             {{"Right", "D"}, {1, 0, 0}}};
 
 } // namespace
 
@@ -56,8 +56,22 @@ bool GridCursor::Live() const {
     return !OverInterface({size.y / 2, size.x / 2});
 }
 
-void GridCursor::Move(Vector2Int step) {
-    const Vector2Int size = GetComponent<Grid>()->MatrixSize(); // columns, rows
+void GridCursor::Move(Vector3 way) {
+    const auto* grid = GetComponent<Grid>();
+    // Of the four neighbouring cells, the one lying most nearly that way on the screen.
+    const Vector3 here = grid->IndexToWorldPosition(m_cell);
+    Vector2Int step{0, 0};
+    float best = 0;
+    for (const Vector2Int next :
+         {Vector2Int{-1, 0}, Vector2Int{1, 0}, Vector2Int{0, -1}, Vector2Int{0, 1}}) {
+        const Vector3 towards = grid->IndexToWorldPosition(m_cell + next) - here;
+        const float along = glm::dot(glm::normalize(Vector3{towards.x, towards.y, 0}), way);
+        if (along > best) {
+            best = along;
+            step = next;
+        }
+    }
+    const Vector2Int size = grid->MatrixSize(); // columns, rows
     m_cell = {std::clamp(m_cell.x + step.x, 0, std::max(0, size.y - 1)),
               std::clamp(m_cell.y + step.y, 0, std::max(0, size.x - 1))};
 }
@@ -80,7 +94,7 @@ void GridCursor::Update() {
             if (keys.AnyKeyDown(move.keys)) {
                 // The first key only brings the cursor out where it was.
                 if (m_shown)
-                    Move(move.step);
+                    Move(move.way);
                 m_shown = true;
             }
         if (keys.AnyKeyDown({"Space", "Enter"})) {

@@ -1,8 +1,9 @@
 #pragma once
-// The keyboard's way onto the board: a cell cursor that the arrow keys (or W, A, S, D) move,
-// and Space or Enter turns the piece under it by handing the cell to GridInput's listeners,
-// the same road a tap takes, at the same cost. Beside it, the cell under a resting mouse shows
-// a soft highlight. Lives on the object of the Grid and GridInput it serves.
+// The keyboard's way onto the board: a cell cursor that the arrow keys (or W, A, S, D) move
+// the way they point on the screen, on a board shown turned too, and Space or Enter turns the
+// piece under it by handing the cell to GridInput's listeners, the same road a tap takes, at
+// the same cost. Beside it, the cell under a resting mouse shows a soft highlight. Lives on
+// the object of the Grid and GridInput it serves.
 #include "board/GridInput.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/core/Component.h"
@@ -33,7 +34,7 @@ private:
     GridInput* Input() const;
     platform::Camera* View() const;
     bool OverInterface(platform::Vector2Int cell) const;
-    void Move(platform::Vector2Int step);
+    void Move(platform::Vector3 way);
     void UpdateHover(bool live);
     void Place(platform::SpriteRenderer& picture, platform::Vector2Int cell) const;
 

@@ -58,14 +58,17 @@ void PipesController::Pipe::Set(SceneObject& target, const Sprite& sprite, int s
     const int direction = Instance()->m_rotationDirection;
     for (int i = 0; i < startPosition; ++i)
         RotateConnections(direction);
-    target.SetEulerZ(static_cast<float>(startPosition * 90 * direction));
+    // Turns are the piece's own, against the board: the board itself may be shown turned.
+    target.SetLocalRotation(
+        Rotation::FromEulerZ(static_cast<float>(startPosition * 90 * direction)));
 }
 
 void PipesController::Pipe::Rotate(int direction, TransformEvent OnRotationComplete) {
     PipesController& board = *Instance();
     SceneObject& target = *transform;
-    const float angle = target.EulerZ() + 90.0f * static_cast<float>(board.m_rotationDirection);
-    Utils::SmoothTransformRotate(board, target, target.Rotation(), Rotation::FromEulerZ(angle),
+    const float angle = Rotation::EulerZ(target.LocalRotation()) +
+                        90.0f * static_cast<float>(board.m_rotationDirection);
+    Utils::SmoothTransformRotate(board, target, target.LocalRotation(), Rotation::FromEulerZ(angle),
                                  board.m_rotationDuration, &board.m_rotationCurve,
                                  std::move(OnRotationComplete));
     // The open sides change when the turn starts, so the walk at its end sees the new ones.
@@ -291,9 +294,9 @@ Task PipesController::CompletedAnimation() {
     float turned = 0;
 
     while (m_handle && turned < m_handleTurnRotation) {
-        const float a = m_handle->EulerZ();
+        const float a = Rotation::EulerZ(m_handle->LocalRotation());
         m_handle->RotateZ(m_handleTurnSpeed * GetEngine().GetTime().SmoothDeltaTime());
-        const float b = m_handle->EulerZ();
+        const float b = Rotation::EulerZ(m_handle->LocalRotation());
         turned += std::fabs(b - a);
         co_await NextFrame{};
     }
@@ -310,7 +313,7 @@ Task PipesController::CompletedAnimation() {
         SceneObject& object = *current->transform;
         if (PipeFill* fill = object.GetComponentInChildren<PipeFill>()) {
             const PipeSection& section = m_pipesInfo.at(static_cast<std::size_t>(fill->type));
-            const float z = object.EulerZ();
+            const float z = Rotation::EulerZ(object.LocalRotation());
             std::shared_ptr<const AnimationController> controller = section.fillControllerUp;
             for (const FillAnimationInfo& info : section.reverseFill) {
                 if (info.direction == Vector2Int{entry, exit} && ApproxAngle(info.angle, z)) {

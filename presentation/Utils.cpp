@@ -24,12 +24,12 @@ Task RotateTween(Ref<SceneObject> target, Quaternion startRot, Quaternion endRot
     const bool ranToEnd = co_await Tween(duration, Tween::Scaled, [&](float t) {
         if (!Utils::Exists(target))
             return false;
-        target->SetRotation(Rotation::Nlerp(startRot, endRot, Eased(curve, t)));
+        target->SetLocalRotation(Rotation::Nlerp(startRot, endRot, Eased(curve, t)));
         return true;
     });
     if (!ranToEnd || !Utils::Exists(target))
         co_return;
-    target->SetRotation(endRot);
+    target->SetLocalRotation(endRot);
     if (onEnd.HasListeners())
         onEnd.Invoke(*target);
 }

@@ -25,7 +25,8 @@ public:
                                      float duration, const platform::Curve* curve = nullptr,
                                      TransformEvent OnMoveEnd = {});
 
-    // Turns `target` from startRot to endRot (world rotations) along the shorter arc, then
+    // Turns `target` from startRot to endRot (its own rotations, against its parent: a piece
+    // turns on its board however the board stands) along the shorter arc, then
     // snaps to endRot exactly and calls OnEnd. A target destroyed on the way gets neither.
     static void SmoothTransformRotate(platform::Component& Effector, platform::SceneObject& target,
                                       platform::Quaternion startRot, platform::Quaternion endRot,

@@ -15,9 +15,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
+#include "presentation/CameraAspectFitter.h"
 #include "scene/MenusBuilder.h"
 #include "scene/SceneArt.h"
 #include "scene/WorldBuilder.h"
@@ -189,6 +191,8 @@ void Build(Scene& scene) {
     const World world = WorldBuilder::Build(scene);
     const Menus menus = MenusBuilder::Build(scene, world);
     BuildPlaySounds(scene, world, menus);
+    // Upright, the turned board is framed below the gameplay menu's top strip.
+    world.view->hud.Reset(menus.canvas->GetComponent<Canvas>());
     PopupFactory& factory = BuildPopups(scene, menus);
     BuildServices(menus, factory);
     BuildFinale(scene, world, menus, factory);

@@ -18,6 +18,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/storage/ResourceStore.h"
 #include "presentation/CameraAspectFitter.h"
+#include "presentation/OrientationLayout.h"
+#include "scene/PortraitBoard.h"
 #include "scene/SceneArt.h"
 
 using namespace platform;
@@ -57,7 +59,7 @@ void BuildBoard(Scene& scene, const ResourceStore& art, World& world, SceneObjec
     SceneObject& boardObject = scene.CreateObject("Board", &parent);
     boardObject.SetPosition({BOARD_X, BOARD_Y, 0});
     SpriteObject(scene, "BoardPanel", &boardObject, SceneArt::Load(art, "board_panel"),
-                 {CELL * COLUMNS + 0.3f, CELL * ROWS + 0.3f}, ORDER_BOARD);
+                 {CELL * COLUMNS + 2 * PANEL_MARGIN, CELL * ROWS + 2 * PANEL_MARGIN}, ORDER_BOARD);
 
     auto& grid = boardObject.AddComponent<Corvane::Grid>();
     grid.m_MatrixSize = {COLUMNS, ROWS};
@@ -90,14 +92,16 @@ void BuildBoard(Scene& scene, const ResourceStore& art, World& world, SceneObjec
     cursor.cursor->Owner().SetActive(false);
     world.cursor = &cursor;
 
-    // The source stands on the first cell; its handle turns when the board is solved.
+    // The source stands on the first cell, and turns with the board; its handle turns when the
+    // board is solved.
     const Vector3 sourceAt =
         CellCentre(PipesController::START_INDEX.x - 1, PipesController::START_INDEX.y);
-    SpriteRenderer& source = SpriteObject(scene, "Source", &parent, SceneArt::Load(art, "source"),
-                                          {CELL, CELL}, ORDER_SOURCE);
+    SpriteRenderer& source = SpriteObject(
+        scene, "Source", &boardObject, SceneArt::Load(art, "source"), {CELL, CELL}, ORDER_SOURCE);
     source.Owner().SetPosition(sourceAt);
-    SpriteRenderer& handle = SpriteObject(scene, "Handle", &parent, SceneArt::Load(art, "handle"),
-                                          {CELL * 0.8f, CELL * 0.8f}, ORDER_HANDLE);
+    SpriteRenderer& handle =
+        SpriteObject(scene, "Handle", &boardObject, SceneArt::Load(art, "handle"),
+                     {CELL * 0.8f, CELL * 0.8f}, ORDER_HANDLE);
     handle.Owner().SetPosition(sourceAt + Vector3{0, CELL * 0.12f, 0});
 
     // The water leaves the last pipe and arcs over the cactus.
@@ -151,6 +155,9 @@ void BuildBoard(Scene& scene, const ResourceStore& art, World& world, SceneObjec
             cactusRenderer.SetSprite(happy);
         });
     world.cactus = &cactus;
+
+    PortraitBoard::Follow(world.camera->Owner().AddComponent<OrientationLayout>(),
+                          {boardObject, cactusRenderer, spray});
 }
 
 } // namespace
@@ -169,8 +176,12 @@ World Build(Scene& scene) {
     fitter.StandardSize = VIEW_SIZE * 16.0f / 9.0f / (4.0f / 3.0f);
     fitter.UltraWideSize = VIEW_SIZE;
     // The board from its left edge to the cactus right of its last row, with a margin.
-    fitter.MinHalfWidth = PORTRAIT_HALF_WIDTH;
-    fitter.MinWidthCentreX = PORTRAIT_CENTRE_X;
+    fitter.MinHalfWidth = NARROW_HALF_WIDTH;
+    fitter.MinWidthCentreX = NARROW_CENTRE_X;
+    fitter.portraitFrame = PortraitBoard::Frame();
+    fitter.portraitMargin = PORTRAIT_MARGIN;
+    fitter.portraitTopStrip = PORTRAIT_TOP_STRIP;
+    world.view = &fitter;
 
     // A world sprite rather than an interface image, so taps on the board are not "over UI".
     // Big enough to cover the view of every screen from 4:3 (12 units high) to 21:9 (21 wide);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <string>
+#include <utility>
 
 using e2e::FreshFolder;
 using e2e::Play;
@@ -256,5 +259,36 @@ TEST(ScriptedGame, TheDeviceLanguageChoosesTheTexts) {
                               std::string("--ads off --language ") + c.language);
         ASSERT_EQ(run.states.size(), 1u) << c.language << run.log;
         EXPECT_EQ(run.states[0]["languageFile"], c.file) << c.language;
+    }
+}
+
+// On a phone held upright (1080 × 1920 and 1170 × 2532 at three pixels a point) the board is
+// shown turned, its cells at least 56 points (168 pixels) apart, and all of it on the screen.
+TEST(ScriptedRun, UprightTheTurnedBoardsCellsAreAtLeast56PointsAndAllOnScreen) {
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{1170, 2532}}) {
+        const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+        const auto run =
+            Play("portrait_board.txt", FreshFolder("portrait"), "--ads off --window " + shape);
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        ASSERT_EQ(run.states.size(), 6u) << run.log;
+        const auto point = [&](std::size_t i) {
+            return std::pair{run.states[i]["x"].get<float>(), run.states[i]["y"].get<float>()};
+        };
+        const auto apart = [&](std::size_t a, std::size_t b) {
+            return std::hypot(point(a).first - point(b).first, point(a).second - point(b).second);
+        };
+        EXPECT_GE(apart(0, 1), 168) << shape << ": along a row";
+        EXPECT_GE(apart(0, 2), 168) << shape << ": down a column";
+        // Turned: the board's rows run across the screen, its columns down it.
+        EXPECT_GT(point(1).second, point(0).second) << shape;
+        // Every corner cell whole on the screen: its centre half a cell from each edge.
+        const float half = apart(0, 1) / 2;
+        for (std::size_t corner : {0u, 3u, 4u, 5u}) {
+            const auto [x, y] = point(corner);
+            EXPECT_GE(x, half) << shape << " " << run.states[corner]["where"];
+            EXPECT_LE(x, width - half) << shape << " " << run.states[corner]["where"];
+            EXPECT_GE(y, half) << shape << " " << run.states[corner]["where"];
+            EXPECT_LE(y, height - half) << shape << " " << run.states[corner]["where"];
+        }
     }
 }

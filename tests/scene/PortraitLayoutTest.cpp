@@ -1,7 +1,8 @@
 // A phone held upright: every screen of the game laid out on a portrait window, at the sizes
 // of the narrowest phones (9:16 and 9:19.5 at 360 points wide). The board, its tap and the
-// cactus are on screen and the board as wide as the screen allows; every label is readable
-// and every button inside the screen.
+// cactus are on screen, the board shown turned and as wide as the screen allows; every label is
+// readable and every button inside the screen.
+#include "board/Grid.h"
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -53,16 +54,25 @@ protected:
         }
     }
 
-    // The sprite's corners on the screen.
+    // The box the sprite covers on the screen, turned as its object is.
     Rect OnScreen(const std::string& object) {
         SceneObject* found = engine.GetScene().FindObject(object);
         EXPECT_NE(found, nullptr) << object;
         const auto* sprite = found->GetComponent<SpriteRenderer>();
         const Vector3 centre = found->Position();
         const Vector3 half{sprite->Size().x * 0.5f, sprite->Size().y * 0.5f, 0};
-        const Vector2 a = Camera::Main()->WorldToScreenPoint(centre - half);
-        const Vector2 b = Camera::Main()->WorldToScreenPoint(centre + half);
-        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+        for (const Vector3 corner : {half, Vector3{-half.x, half.y, 0}}) {
+            for (const float sign : {1.0f, -1.0f}) {
+                const Vector2 p =
+                    Camera::Main()->WorldToScreenPoint(centre + found->Rotation() * corner * sign);
+                minX = std::min(minX, p.x);
+                maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y);
+                maxY = std::max(maxY, p.y);
+            }
+        }
+        return {minX, minY, maxX - minX, maxY - minY};
     }
 };
 
@@ -91,7 +101,9 @@ TEST_P(PortraitLayoutTest, MenusAreReadableAndInsideTheScreen) {
     ExpectReadableAndInside("won");
 }
 
-TEST_P(PortraitLayoutTest, TheBoardItsTapAndTheCactusFillTheWidth) {
+// Upright, the board is shown turned: its long side down the screen, the tap at the top and
+// the cactus below, all inside the screen; its cells at least 56 points on the narrowest phone.
+TEST_P(PortraitLayoutTest, TheTurnedBoardItsTapAndTheCactusFillTheWidth) {
     StartLevel(0, 0);
     headless::StepFrames(engine, 2);
     const Vector2 screen(GetParam());
@@ -102,8 +114,18 @@ TEST_P(PortraitLayoutTest, TheBoardItsTapAndTheCactusFillTheWidth) {
         EXPECT_LE(rect.x + rect.width, screen.x) << part;
         EXPECT_LE(rect.y + rect.height, screen.y) << part;
     }
-    // What stands beside the board is the cactus's column only: the board takes the rest.
-    EXPECT_GE(OnScreen("BoardPanel").width, 0.8f * screen.x);
+    const Rect board = OnScreen("BoardPanel");
+    EXPECT_GT(board.height, board.width) << "the board is shown turned";
+    EXPECT_GE(board.width, 0.8f * screen.x);
+    EXPECT_LT(OnScreen("Source").y, board.y + board.height * 0.2f) << "the tap at the top";
+    EXPECT_GT(OnScreen("Cactus").Center().y, board.y + board.height) << "the cactus below";
+    // These screens are in points: a cell is at least 56 of them across, either way.
+    const auto& grid = The<Corvane::Grid>();
+    const auto at = [&](Vector2Int cell) {
+        return Camera::Main()->WorldToScreenPoint(grid.IndexToWorldPosition(cell));
+    };
+    EXPECT_GE(glm::length(at({2, 3}) - at({2, 4})), 56.0f);
+    EXPECT_GE(glm::length(at({2, 3}) - at({3, 3})), 56.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(UprightPhones, PortraitLayoutTest,
