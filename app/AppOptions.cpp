@@ -2,10 +2,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <fcntl.h>
 #include <iostream>
 #include <regex>
+#include <unistd.h>
 
 #ifndef SAGUARO_VERSION
 #define SAGUARO_VERSION "dev"
@@ -30,20 +32,24 @@ bool ParseSeed(const std::string& text, unsigned long long& out) {
     return error == std::errc{} && end == text.data() + text.size();
 }
 
-// The folder the progress goes to must take a file: made when missing, then tried.
+// The folder the progress goes to must take a file: made when missing, then tried. A disk
+// that is full only now is no reason to stop: the game plays on and saves once there is room.
 std::string DataDirProblem(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        return error.message();
+        return error.value() == ENOSPC ? std::string() : error.message();
     const std::filesystem::path probe = folder / ".saguaro-write-test";
-    {
-        std::ofstream out(probe);
-        if (!(out << "x") || !out.flush())
-            return "a file cannot be written there";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int fault = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (::write(fd, "x", 1) != 1)
+            fault = errno;
+        if (::close(fd) != 0 && fault == 0)
+            fault = errno;
+        std::filesystem::remove(probe, error);
     }
-    std::filesystem::remove(probe, error);
-    return {};
+    return fault == 0 || fault == ENOSPC ? std::string() : "a file cannot be written there";
 }
 } // namespace
 

@@ -57,9 +57,13 @@ void SaveManager::SaveInt(const std::string& key, int value) {
 }
 
 int SaveManager::LoadInt(const std::string& key) {
-    if (!Store().HasKey(key))
+    // A row of another kind is none of ours: it reads as missing, and is replaced by the 0.
+    const auto stored = Store().FindInt(key);
+    if (!stored) {
         SaveInt(key, 0);
-    return Shift(Store().GetInt(key), INT_OFFSET);
+        return 0;
+    }
+    return Shift(*stored, INT_OFFSET);
 }
 
 void SaveManager::ModifyInt(const std::string& key, int value) {
@@ -71,9 +75,12 @@ void SaveManager::SaveFloat(const std::string& key, float value) {
 }
 
 float SaveManager::LoadFloat(const std::string& key) {
-    if (!Store().HasKey(key))
+    const auto stored = Store().FindFloat(key);
+    if (!stored) {
         SaveFloat(key, 0);
-    return Store().GetFloat(key) - _encodeValue;
+        return 0;
+    }
+    return *stored - _encodeValue;
 }
 
 void SaveManager::ModifyFloat(const std::string& key, float value) {

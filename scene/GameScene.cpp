@@ -105,10 +105,16 @@ PopupFactory& BuildPopups(Scene& scene, const Menus& menus) {
         });
     // Once a run, when progress stops reaching the disk: the player keeps playing, told.
     auto& watch = scene.CreateObject("SaveProblemWatch").AddComponent<SaveProblemWatch>();
-    watch.OnSaveProblem.Subscribe(factory, [&factory] {
-        factory.CreatePopup(PopupInfo(
-            PopupType::Message, Localization::LanguageManager::GetShown("save_problem_title"),
-            Localization::LanguageManager::GetShown("save_problem_message")));
+    watch.OnSaveProblem.Subscribe(factory, [&factory](PreferenceStore::Notice::Cause cause) {
+        using Notice = PreferenceStore::Notice;
+        const bool lost = cause == Notice::StartedAfresh;
+        factory.CreatePopup(PopupInfo(PopupType::Message,
+                                      Localization::LanguageManager::GetShown(
+                                          lost ? "progress_lost_title" : "save_problem_title"),
+                                      Localization::LanguageManager::GetShown(
+                                          lost                        ? "progress_lost_message"
+                                          : cause == Notice::DiskFull ? "save_problem_disk_full"
+                                                                      : "save_problem_message")));
     });
     SettingsController& settings = *menus.settings;
     menus.resetButton->onClick.Subscribe(factory, [&factory, &settings] {

@@ -1,9 +1,11 @@
 #include "platform/storage/PreferenceDatabase.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/InsideFolder.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 #include <system_error>
@@ -27,6 +29,8 @@ struct Attempt {
     std::string message;
     bool notOurs = false; // not a database, damaged, or another program's tables
     bool readOnly = false;
+    bool noTable = false; // a database without our table: new, or emptied
+    int systemError = 0;  // the errno behind a failed attempt
 };
 
 int Exec(sqlite3* db, const char* sql, std::string& message) {
@@ -73,6 +77,7 @@ void Inspect(Attempt& a) {
     bool ours = false;
     for (const auto& name : tables)
         ours = ours || name == "preferences";
+    a.noTable = tables.empty();
     if (!tables.empty() && !ours) {
         a.notOurs = true;
         a.message = "it holds no preferences table";
@@ -86,7 +91,10 @@ void Inspect(Attempt& a) {
             return;
         }
     }
-    const auto check = Column(a.db, "PRAGMA quick_check", rc);
+    // The full check, not quick_check: only it finds rows out of key order, which pass every
+    // page check but make lookups miss keys that are there. A store of a few hundred rows
+    // checks in well under a millisecond.
+    const auto check = Column(a.db, "PRAGMA integrity_check(1)", rc);
     if (rc != SQLITE_OK || check.empty() || check.front() != "ok") {
         a.rc = rc;
         a.notOurs = rc == SQLITE_OK || IsDamage(rc);
@@ -119,6 +127,7 @@ Attempt TryOpen(const std::string& name, int flags, bool forWrites) {
             a.rc = Exec(a.db, TABLE, a.message);
     }
     if (a.rc != SQLITE_OK || a.notOurs) {
+        a.systemError = a.db ? sqlite3_system_errno(a.db) : 0;
         sqlite3_close(a.db);
         a.db = nullptr;
     }
@@ -153,14 +162,15 @@ std::filesystem::path AsidePath(const std::filesystem::path& file) {
 }
 
 // Keeps the file for inspection under a new name, its -wal and -shm companions beside it.
-bool MoveAside(const std::filesystem::path& file, const std::string& why) {
+// The warning it logs, empty when it could not move it.
+std::string MoveAside(const std::filesystem::path& file, const std::string& why) {
     const std::filesystem::path aside = AsidePath(file);
     std::error_code error;
     std::filesystem::rename(file, aside, error);
     if (error) {
         Log::Warning("Preference store " + file.string() + " is not a readable database (" + why +
                      ") and cannot be moved aside (" + error.message() + ")");
-        return false;
+        return {};
     }
     for (const char* suffix : {"-wal", "-shm"}) {
         std::filesystem::path side = file;
@@ -171,10 +181,27 @@ bool MoveAside(const std::filesystem::path& file, const std::string& why) {
         if (std::filesystem::exists(side, ignored))
             std::filesystem::rename(side, sideAside, ignored);
     }
-    Log::Warning("Preference store " + file.string() + " is not a readable database (" + why +
-                 "); moved it to " + aside.string() + " and started a fresh store");
-    return true;
+    const std::string warning = "Preference store " + file.string() +
+                                " is not a readable database (" + why + "); moved it to " +
+                                aside.string() + " and started a fresh store";
+    Log::Warning(warning);
+    return warning;
 }
+
+// A full disk shows as SQLITE_FULL where SQLite writes a page itself, but as an I/O error
+// where it sizes the WAL's shared memory file: the errno tells.
+bool IsFull(int rc, int systemError) {
+    return (rc & 0xff) == SQLITE_FULL || systemError == ENOSPC;
+}
+
+// Only a link that stays in the store's folder is followed, as with the content's pictures.
+bool LinksOut(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)) &&
+           !ResolvesInside(file.parent_path(), file);
+}
+
+const int WRITE_FLAGS = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
 } // namespace
 
@@ -213,33 +240,69 @@ PreferenceDatabase::Opened PreferenceDatabase::Open(const std::filesystem::path&
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path(), ignored);
 
-    Attempt a = TryOpenPatiently(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true);
-    if (a.notOurs && MoveAside(file, a.message))
-        a = TryOpenPatiently(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true);
-    if (a.db && !a.readOnly)
-        return {
-            std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(a.db, Access::ReadWrite)),
-            {}};
-    std::string problem = a.db ? "the file is read-only" : a.message;
+    Opened opened;
+    const bool existed = std::filesystem::exists(std::filesystem::symlink_status(file, ignored));
+    Attempt a;
+    if (LinksOut(file)) {
+        a.notOurs = true;
+        a.message = "it is a link out of its folder";
+    } else {
+        a = TryOpenPatiently(file.string(), WRITE_FLAGS, true);
+    }
+    if (a.notOurs) {
+        opened.startedAfresh = MoveAside(file, a.message);
+        if (!opened.startedAfresh.empty())
+            a = TryOpenPatiently(file.string(), WRITE_FLAGS, true);
+    } else if (existed && a.noTable && (a.db || IsFull(a.rc, a.systemError))) {
+        opened.startedAfresh = "Preference store " + file.string() +
+                               " was empty: the progress it held is lost; a fresh store started";
+        Log::Warning(opened.startedAfresh);
+    }
+    if (a.db && !a.readOnly) {
+        opened.db.reset(new PreferenceDatabase(a.db, Access::ReadWrite));
+        return opened;
+    }
+    opened.diskFull = !a.db && IsFull(a.rc, a.systemError);
+    opened.problem = opened.diskFull ? "the disk is full"
+                     : a.db          ? "the file is read-only"
+                                     : a.message;
     if (a.db)
         sqlite3_close(a.db);
 
     // It cannot be written: read what it holds. A read-only folder without the WAL's shared
-    // memory file opens only as immutable, which is as good for reading a closed store.
-    a = TryOpen(file.string(), SQLITE_OPEN_READONLY, false);
-    if (!a.db && !a.notOurs)
-        a = TryOpen("file:" + file.string() + "?immutable=1",
-                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false);
-    if (a.db)
-        return {std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(a.db, Access::ReadOnly)),
-                problem};
+    // memory file opens only as immutable, which is as good for reading a closed store. A file
+    // without our table (new, on a full disk) has nothing to read.
+    if (!LinksOut(file)) {
+        a = TryOpen(file.string(), SQLITE_OPEN_READONLY, false);
+        if (!a.db && !a.notOurs)
+            a = TryOpen("file:" + file.string() + "?immutable=1",
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, false);
+        if (a.db && !a.noTable) {
+            opened.db.reset(new PreferenceDatabase(a.db, Access::ReadOnly));
+            return opened;
+        }
+        if (a.db)
+            sqlite3_close(a.db);
+    }
 
-    a = TryOpen(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, true);
+    a = TryOpen(":memory:", WRITE_FLAGS, true);
     if (!a.db)
         throw std::runtime_error("Preference store: cannot open even a store in memory: " +
                                  a.message);
-    return {std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(a.db, Access::MemoryOnly)),
-            problem};
+    opened.db.reset(new PreferenceDatabase(a.db, Access::MemoryOnly));
+    return opened;
+}
+
+std::unique_ptr<PreferenceDatabase>
+PreferenceDatabase::OpenForWriting(const std::filesystem::path& file) {
+    if (LinksOut(file))
+        return nullptr;
+    Attempt a = TryOpen(file.string(), WRITE_FLAGS, true);
+    if (a.db && !a.readOnly)
+        return std::unique_ptr<PreferenceDatabase>(new PreferenceDatabase(a.db, Access::ReadWrite));
+    if (a.db)
+        sqlite3_close(a.db);
+    return nullptr;
 }
 
 PreferenceDatabase::PreferenceDatabase(sqlite3* db, Access access) : m_db(db), m_access(access) {
@@ -266,6 +329,10 @@ std::string PreferenceDatabase::ErrorText() const {
     return sqlite3_errmsg(m_db);
 }
 
+bool PreferenceDatabase::DiskFull(int rc) const {
+    return IsFull(rc, sqlite3_system_errno(m_db));
+}
+
 std::optional<StoredValue> PreferenceDatabase::Read(std::string_view key) {
     Statement& s = *m_get;
     s.BindText(1, key);
@@ -274,6 +341,13 @@ std::optional<StoredValue> PreferenceDatabase::Read(std::string_view key) {
     if (rc == SQLITE_ROW) {
         value.emplace();
         value->kind = sqlite3_column_int(s.Get(), 0);
+        static constexpr int TYPE_OF_KIND[] = {SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT};
+        const int type = sqlite3_column_type(s.Get(), 1);
+        const bool typed =
+            value->kind >= 0 && value->kind <= 2 &&
+            (type == TYPE_OF_KIND[value->kind] || (value->kind == 1 && type == SQLITE_INTEGER));
+        if (!typed || sqlite3_column_type(s.Get(), 0) != SQLITE_INTEGER)
+            value->kind = -1;
         value->integer = sqlite3_column_int64(s.Get(), 1);
         value->real = sqlite3_column_double(s.Get(), 1);
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.Get(), 1));

@@ -50,13 +50,21 @@ public:
     // normal read-write store, why (for the player's notice and the log).
     struct Opened {
         std::unique_ptr<PreferenceDatabase> db;
-        std::string problem; // empty when the file opened read-write
+        std::string problem;   // empty when the file opened read-write
+        bool diskFull = false; // the problem is a full disk: worth trying again later
+        // Not empty when the progress the file held is gone: it was moved aside (the log
+        // names both paths) or it was empty. Says so.
+        std::string startedAfresh;
     };
 
     // Never throws for a fault of the file: a file that is not ours is moved aside (and a
     // warning logged), a file that cannot be written is opened read-only, one that cannot be
-    // read at all gives a store that lives in memory.
+    // read at all gives a store that lives in memory. A file that is a link out of its folder
+    // is not ours either: the link is moved aside, its target left alone.
     static Opened Open(const std::filesystem::path& file);
+    // A read-write connection to a file that opened before without one; nullptr while it
+    // still cannot be written.
+    static std::unique_ptr<PreferenceDatabase> OpenForWriting(const std::filesystem::path& file);
 
     ~PreferenceDatabase();
     PreferenceDatabase(const PreferenceDatabase&) = delete;
@@ -65,8 +73,12 @@ public:
     Access GetAccess() const { return m_access; }
     sqlite3* Handle() const { return m_db; }
     std::string ErrorText() const;
+    // Whether the failure `rc` of the last statement came of a full disk.
+    bool DiskFull(int rc) const;
 
-    // Reads one key; nullopt when it is missing. Throws std::runtime_error on a read fault.
+    // Reads one key; nullopt when it is missing. A row whose value is not of the SQLite type
+    // its kind stands for (a NULL, a text under the int kind, an unknown kind) reads with
+    // kind -1, which no getter takes. Throws std::runtime_error on a read fault.
     std::optional<StoredValue> Read(std::string_view key);
 
     // Writes inside one transaction; each returns an SQLite result code (SQLITE_OK on success).

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 namespace platform {
 namespace {
 
@@ -26,15 +28,21 @@ std::shared_ptr<const StoredValue> Value(int kind, long long integer, double rea
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) : m_file(file) {
     auto opened = PreferenceDatabase::Open(m_file);
     m_db = std::move(opened.db);
-    m_canWrite = m_db->GetAccess() != PreferenceDatabase::Access::ReadOnly;
+    // Writes wait in memory, not in a store of memory, while the file may yet open for them.
+    m_reopen = opened.diskFull;
+    m_canWrite = m_db->GetAccess() != PreferenceDatabase::Access::ReadOnly && !m_reopen;
+    if (!opened.startedAfresh.empty())
+        m_afresh = Notice{Notice::StartedAfresh, opened.startedAfresh};
     if (!opened.problem.empty())
-        Trouble("Preference store " + m_file.string() + " cannot be written (" + opened.problem +
-                "); the game plays on, but progress made now is not saved");
+        Trouble(opened.diskFull ? Notice::DiskFull : Notice::NotSaving,
+                "Preference store " + m_file.string() + " cannot be written (" + opened.problem +
+                    "); the game plays on, but progress made now is not saved" +
+                    (opened.diskFull ? " until there is room" : ""));
 }
 
 PreferenceStore::~PreferenceStore() {
     // A last try for what a full disk or a lock held back.
-    if (m_canWrite && (m_unsaved.clearAll || !m_unsaved.values.empty()))
+    if ((m_canWrite || Reopen()) && (m_unsaved.clearAll || !m_unsaved.values.empty()))
         FlushChanges();
 }
 
@@ -43,19 +51,35 @@ bool PreferenceStore::Saving() const {
            m_unsaved.values.empty();
 }
 
-std::optional<std::string> PreferenceStore::TakeNotice() {
-    if (m_noticeGiven || !m_notice)
-        return std::nullopt;
-    m_noticeGiven = true;
-    return m_notice;
+std::optional<PreferenceStore::Notice> PreferenceStore::TakeNotice() {
+    for (auto [notice, given] :
+         {std::pair{&m_afresh, &m_afreshGiven}, std::pair{&m_trouble, &m_troubleGiven}}) {
+        if (*notice && !*given) {
+            *given = true;
+            return *notice;
+        }
+    }
+    return std::nullopt;
 }
 
-void PreferenceStore::Trouble(const std::string& why) {
+void PreferenceStore::Trouble(Notice::Cause cause, const std::string& why) {
     if (!m_troubleLogged)
         Log::Warning(why);
     m_troubleLogged = true;
-    if (!m_notice)
-        m_notice = why;
+    if (!m_trouble)
+        m_trouble = Notice{cause, why};
+}
+
+bool PreferenceStore::Reopen() {
+    if (!m_reopen)
+        return false;
+    auto db = PreferenceDatabase::OpenForWriting(m_file);
+    if (!db)
+        return false;
+    m_db = std::move(db);
+    m_reopen = false;
+    m_canWrite = true;
+    return true;
 }
 
 std::optional<StoredValue> PreferenceStore::Find(std::string_view key) const {
@@ -77,14 +101,27 @@ bool PreferenceStore::HasKey(std::string_view key) const {
     return Find(key).has_value();
 }
 
-int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+std::optional<int> PreferenceStore::FindInt(std::string_view key) const {
     const auto value = Find(key);
-    return value && value->kind == KIND_INT ? static_cast<int>(value->integer) : fallback;
+    if (!value || value->kind != KIND_INT || value->integer < std::numeric_limits<int>::min() ||
+        value->integer > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value->integer);
+}
+
+std::optional<float> PreferenceStore::FindFloat(std::string_view key) const {
+    const auto value = Find(key);
+    if (!value || value->kind != KIND_FLOAT)
+        return std::nullopt;
+    return static_cast<float>(value->real);
+}
+
+int PreferenceStore::GetInt(std::string_view key, int fallback) const {
+    return FindInt(key).value_or(fallback);
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
-    const auto value = Find(key);
-    return value && value->kind == KIND_FLOAT ? static_cast<float>(value->real) : fallback;
+    return FindFloat(key).value_or(fallback);
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -146,7 +183,7 @@ void PreferenceStore::CancelBatch() {
 }
 
 void PreferenceStore::Flush() {
-    if (!m_canWrite)
+    if (!m_canWrite && !Reopen())
         return;
     const int rc = FlushChanges();
     if (rc == SQLITE_OK) {
@@ -154,8 +191,11 @@ void PreferenceStore::Flush() {
         m_troubleLogged = false;
         return;
     }
-    Trouble("Preference store " + m_file.string() + " could not save (" + sqlite3_errstr(rc) +
-            "); the game plays on and tries again at the next save");
+    const bool full = m_db->DiskFull(rc);
+    Trouble(full ? Notice::DiskFull : Notice::NotSaving,
+            "Preference store " + m_file.string() + " could not save (" +
+                (full ? std::string("the disk is full") : sqlite3_errstr(rc)) +
+                "); the game plays on and tries again at the next save");
 }
 
 int PreferenceStore::FlushChanges() {

@@ -47,11 +47,27 @@ public:
     void EndBatch();
     void CancelBatch();
 
+    // Like GetInt and GetFloat, but nothing for a key that is missing or holds another kind
+    // (or an int beyond 32 bits): such a row is not one the game wrote under that key.
+    std::optional<int> FindInt(std::string_view key) const;
+    std::optional<float> FindFloat(std::string_view key) const;
+
     // True while every write so far is on disk.
     bool Saving() const;
-    // The first time the store could not open for writing or could not save, the reason;
-    // given once, for the one popup that tells the player.
-    std::optional<std::string> TakeNotice();
+
+    // What the player is told about the store, each at most once a run.
+    struct Notice {
+        enum Cause {
+            NotSaving,     // the file cannot be written or a save failed: a lock, read-only
+            DiskFull,      // the same, because the disk is full
+            StartedAfresh, // the progress the file held is gone: moved aside, or empty
+        };
+        Cause cause = NotSaving;
+        std::string why; // as logged
+    };
+    // The next notice not given yet: first that the progress started afresh, then the first
+    // time the store could not open for writing or could not save.
+    std::optional<Notice> TakeNotice();
 
     // A fault point for durability tests: called before every statement that changes the
     // file, the commit included. A test stops the process inside it.
@@ -70,19 +86,22 @@ private:
     void Write(std::string_view key, std::shared_ptr<const StoredValue> value);
     void Flush();
     int FlushChanges();
-    void Trouble(const std::string& why);
+    void Trouble(Notice::Cause cause, const std::string& why);
+    // After a start on a full disk: opens the file for writing once there is room.
+    bool Reopen();
 
     std::filesystem::path m_file;
     std::unique_ptr<PreferenceDatabase> m_db;
     bool m_canWrite = true;
+    bool m_reopen = false; // opened without writing for want of room: try again at each save
     bool m_troubleLogged = false;
     int m_batchDepth = 0;
     bool m_batchCancelled = false;
     Changes m_batch;   // the running batch's writes
     Changes m_unsaved; // writes that did not reach the file yet, oldest first merged
     std::function<void()> m_writeHook;
-    std::optional<std::string> m_notice;
-    bool m_noticeGiven = false;
+    std::optional<Notice> m_afresh, m_trouble;
+    bool m_afreshGiven = false, m_troubleGiven = false;
 };
 
 } // namespace platform

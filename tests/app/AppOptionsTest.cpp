@@ -1,5 +1,6 @@
 // Flags with bad values stop the game with a clear error instead of doing something else.
 #include "app/AppOptions.h"
+#include "support/FullTmpfs.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,22 @@ TEST(AppOptions, GoodSeedsAndDataFoldersAreTaken) {
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(std::filesystem::is_empty(folder)) << "the write test leaves nothing behind";
     std::filesystem::remove_all(testing::TempDir() + "saguaro-options-data");
+}
+
+} // namespace
+
+namespace {
+
+// A disk that is full when the game starts is no reason to refuse the folder: the game plays
+// on and saves once there is room.
+TEST(AppOptions, ADataFolderOnAFullDiskIsTaken) {
+    full_tmpfs::FullDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    std::filesystem::create_directories(disk.Folder() / "data");
+    disk.Fill();
+    const Outcome out = Parse({"--data-dir", (disk.Folder() / "data").string()});
+    EXPECT_EQ(out.exitCode, std::nullopt) << out.error;
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 
 #include "levels/GameStats.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/FaultyDisk.h"
+#include "support/FullTmpfs.h"
+
+#include <functional>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -74,6 +78,53 @@ TEST_F(WinDurabilityTest, AKillAtAnyWriteOfAWinLeavesAllOrNone) {
     const int score = (levelController->Packs()[0].levels[0].moves * 2 - taps) * 20;
     EXPECT_EQ(all, (Saved{score, all.stars, score, score, true}));
     EXPECT_GT(all.stars, 0);
+    engine.GetFacilities().SetPreferences(std::make_unique<PreferenceStore>(StoreFile()));
+}
+
+// A run that starts while the disk is full plays on; its win waits in memory and reaches the
+// file at the first save after room came back, in the same run. Once on a disk that fails
+// under SQLite, once on a real full disk (a tmpfs, where one can be mounted): there SQLite
+// cannot even size the log's shared memory, which it reports as an I/O error.
+TEST_F(WinDurabilityTest, AWinOfARunStartedOnAFullDiskIsSavedOnceThereIsRoom) {
+    engine.GetFacilities().SetPreferences(nullptr);
+    fs::copy_file(StoreFile(), data / "before.sqlite3");
+    const Saved none = Read();
+    const auto winOnAFullDisk = [&](const fs::path& file, const std::function<void(bool)>& full) {
+        full(true);
+        engine.GetFacilities().SetPreferences(std::make_unique<PreferenceStore>(file));
+        game->StartLevel(0, 0);
+        levelController->OnLevelWon.Invoke();
+        headless::StepSeconds(engine, 1.05f);
+        EXPECT_FALSE(engine.GetFacilities().GetPreferences().Saving());
+        full(false);
+        game->StartLevel(0, 1); // the next save
+        EXPECT_TRUE(engine.GetFacilities().GetPreferences().Saving());
+        engine.GetFacilities().SetPreferences(nullptr);
+    };
+    {
+        faulty_disk::Installed disk;
+        winOnAFullDisk(StoreFile(), [](bool full) { faulty_disk::full = full; });
+    }
+    const Saved saved = Read();
+    EXPECT_NE(saved, none);
+    EXPECT_GT(saved.best, 0);
+    EXPECT_GT(saved.stars, 0);
+    EXPECT_TRUE(saved.nextOpen);
+
+    full_tmpfs::FullDisk real;
+    if (real.Mounted()) {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(StoreFile().string() + suffix);
+        fs::copy_file(data / "before.sqlite3", real.Folder() / "preferences.sqlite3");
+        winOnAFullDisk(real.Folder() / "preferences.sqlite3", [&](bool full) {
+            if (full)
+                real.Fill();
+            else
+                real.Free();
+        });
+        fs::copy_file(real.Folder() / "preferences.sqlite3", StoreFile());
+        EXPECT_EQ(Read(), saved) << "the same win, saved on the real disk";
+    }
     engine.GetFacilities().SetPreferences(std::make_unique<PreferenceStore>(StoreFile()));
 }
 

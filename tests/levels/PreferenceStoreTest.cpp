@@ -159,12 +159,40 @@ TEST_F(PreferenceStoreTest, OnlyAFileThatIsNotOurDatabaseIsMovedAside) {
         const std::string junk(64, '\xee');
         bytes.write(junk.data(), static_cast<std::streamsize>(junk.size()));
     };
+    // Two keys of the same length swapped in the file: every page is sound, but the rows are
+    // out of key order, so a lookup misses a key that is there and a write adds a second row.
+    const auto outOfOrder = [this] {
+        {
+            PreferenceStore store(file);
+            for (const char* key : {"key_a", "key_b", "key_c", "key_d"})
+                store.SetInt(key, 1);
+        }
+        std::string bytes = ReadFile(file);
+        const auto a = bytes.find("key_a");
+        const auto d = bytes.find("key_d");
+        ASSERT_NE(a, std::string::npos);
+        ASSERT_NE(d, std::string::npos);
+        bytes.replace(a, 5, "key_d");
+        bytes.replace(d, 5, "key_a");
+        WriteFile(file, bytes);
+    };
+    // The store's own file name is a link that leads out of its folder.
+    const fs::path elsewhere = root.parent_path() / (root.filename().string() + "-outside");
+    const auto linkedOut = [&] {
+        {
+            PreferenceStore store(elsewhere);
+            store.SetInt("key1", 5);
+        }
+        fs::create_symlink(elsewhere, file);
+    };
     struct Case {
         const char* what;
         std::function<void()> make;
     };
     const Case cases[] = {
         {"not a database", [this] { WriteFile(file, "just some bytes\x01\x02\x03"); }},
+        {"rows out of key order", outOfOrder},
+        {"a link out of its folder", linkedOut},
         {"another table layout", [&] { withSql("CREATE TABLE preferences (key TEXT, data)"); }},
         {"another program's tables", [&] { withSql("CREATE TABLE photos (id, blob)"); }},
         {"damaged inside", damaged},
@@ -174,6 +202,7 @@ TEST_F(PreferenceStoreTest, OnlyAFileThatIsNotOurDatabaseIsMovedAside) {
         fs::create_directories(root);
         c.make();
         const std::string original = ReadFile(file);
+        const bool link = fs::is_symlink(file);
 
         platform::LogCapture log;
         PreferenceStore store(file);
@@ -186,6 +215,7 @@ TEST_F(PreferenceStoreTest, OnlyAFileThatIsNotOurDatabaseIsMovedAside) {
         }
         ASSERT_EQ(aside.size(), 1u) << c.what;
         EXPECT_TRUE(ReadFile(aside[0]) == original) << c.what << ": the file moved aside changed";
+        EXPECT_EQ(fs::is_symlink(aside[0]), link) << c.what << ": a link is moved, not followed";
         ASSERT_EQ(log.Lines().size(), 1u) << c.what;
         const std::string& line = log.Lines()[0];
         EXPECT_TRUE(line.starts_with("warning: ")) << line;
@@ -196,7 +226,30 @@ TEST_F(PreferenceStoreTest, OnlyAFileThatIsNotOurDatabaseIsMovedAside) {
         store.SetInt("fresh", 3);
         EXPECT_EQ(store.GetInt("fresh"), 3) << c.what;
         EXPECT_TRUE(store.Saving()) << c.what;
+        const auto notice = store.TakeNotice();
+        ASSERT_TRUE(notice) << c.what << ": the player is told the progress started afresh";
+        EXPECT_EQ(notice->cause, PreferenceStore::Notice::StartedAfresh) << c.what;
     }
+    EXPECT_EQ(PreferenceStore(elsewhere).GetInt("key1"), 5) << "the link's target is kept";
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(elsewhere.string() + suffix);
+}
+
+// A store file of no bytes is a database without a table: the progress it held is gone, and
+// the player is told so, as when a damaged one is moved aside.
+TEST_F(PreferenceStoreTest, AnEmptyStoreFileIsToldAsProgressStartedAfresh) {
+    WriteFile(file, "");
+    PreferenceStore store(file);
+    store.SetInt("fresh", 1);
+    EXPECT_TRUE(store.Saving());
+    const auto notice = store.TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->cause, PreferenceStore::Notice::StartedAfresh);
+    EXPECT_NE(notice->why.find(file.string()), std::string::npos) << notice->why;
+    EXPECT_FALSE(store.TakeNotice());
+
+    PreferenceStore again(file); // a fresh store of ours is no news
+    EXPECT_FALSE(again.TakeNotice());
 }
 
 // A store that cannot be written keeps its file and its progress: it is read, the run's
@@ -219,7 +272,8 @@ TEST_F(PreferenceStoreTest, AReadOnlyStoreIsReadAndItsFileKept) {
     EXPECT_FALSE(store.Saving());
     const auto notice = store.TakeNotice();
     ASSERT_TRUE(notice);
-    EXPECT_NE(notice->find(file.string()), std::string::npos) << *notice;
+    EXPECT_NE(notice->why.find(file.string()), std::string::npos) << notice->why;
+    EXPECT_EQ(notice->cause, PreferenceStore::Notice::NotSaving);
     EXPECT_FALSE(store.TakeNotice()); // once
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Lines()[0].starts_with("warning: ")) << log.Lines()[0];
@@ -238,7 +292,9 @@ TEST_F(PreferenceStoreTest, AFullDiskKeepsTheStoreAndSavesWhenThereIsRoomAgain) 
     store.SetInt("during too", 3);
     EXPECT_EQ(store.GetInt("during"), 2);
     EXPECT_FALSE(store.Saving());
-    EXPECT_TRUE(store.TakeNotice());
+    const auto notice = store.TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->cause, PreferenceStore::Notice::DiskFull);
     EXPECT_EQ(log.Lines().size(), 1u) << "one warning, not one per write";
     {
         PreferenceStore other(file);
@@ -252,6 +308,44 @@ TEST_F(PreferenceStoreTest, AFullDiskKeepsTheStoreAndSavesWhenThereIsRoomAgain) 
     EXPECT_EQ(other.GetInt("during"), 2);
     EXPECT_EQ(other.GetInt("during too"), 3);
     EXPECT_EQ(other.GetInt("after"), 4);
+}
+
+// A run that starts on a full disk cannot even open the store for writing: it reads what
+// the file holds, keeps its writes in memory, opens for writing again at a later save once
+// there is room, and then saves them all.
+TEST_F(PreferenceStoreTest, ARunStartedOnAFullDiskSavesOnceThereIsRoom) {
+    for (const bool existing : {true, false}) {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        if (existing) {
+            PreferenceStore store(file);
+            store.SetInt("before", 1);
+        }
+        faulty_disk::Installed disk;
+        faulty_disk::full = true;
+        platform::LogCapture log;
+        auto store = std::make_unique<PreferenceStore>(file);
+        EXPECT_EQ(store->GetInt("before"), existing ? 1 : 0) << existing;
+        store->SetInt("won", 2);
+        store->SetInt("unlocked", 3);
+        EXPECT_EQ(store->GetInt("won"), 2) << existing;
+        EXPECT_FALSE(store->Saving()) << existing;
+        const auto notice = store->TakeNotice();
+        ASSERT_TRUE(notice) << existing;
+        EXPECT_EQ(notice->cause, PreferenceStore::Notice::DiskFull) << existing;
+        EXPECT_NE(notice->why.find("the disk is full"), std::string::npos) << notice->why;
+        EXPECT_EQ(log.Lines().size(), 1u) << existing << ": one warning, not one per write";
+
+        faulty_disk::full = false;
+        store->SetInt("after", 4);
+        EXPECT_TRUE(store->Saving()) << existing;
+        store.reset();
+        PreferenceStore other(file);
+        EXPECT_EQ(other.GetInt("before"), existing ? 1 : 0) << existing;
+        EXPECT_EQ(other.GetInt("won"), 2) << existing;
+        EXPECT_EQ(other.GetInt("unlocked"), 3) << existing;
+        EXPECT_EQ(other.GetInt("after"), 4) << existing;
+    }
 }
 
 TEST_F(PreferenceStoreTest, ALockHeldElsewhereWaitsThenSavesLater) {

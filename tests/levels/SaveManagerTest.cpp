@@ -4,6 +4,8 @@
 #include "levels/SaveManager.h"
 #include "platform/core/Log.h"
 
+#include <sqlite3.h>
+
 #include <limits>
 #include <sstream>
 
@@ -78,6 +80,40 @@ TEST_F(SaveManagerTest, RemoveAndResetAll) {
     SaveManager::ResetAll();
     EXPECT_FALSE(Store().HasKey("b"));
     EXPECT_FALSE(Store().HasKey("setting_audio_off"));
+}
+
+// A row that is not what the game writes under its key (another kind, a NULL, a value of
+// the wrong SQLite type, an int past 32 bits) reads as missing: 0, and the next save replaces
+// it. Read as a shifted 0 it would open a locked level or keep a best score for ever.
+TEST_F(SaveManagerTest, AStoredValueOfAnotherKindReadsAsMissing) {
+    const struct {
+        const char* what;
+        const char* kindAndValue; // the SQL of the row's kind and value columns
+    } cases[] = {
+        {"text", "2, 'hello'"},
+        {"real", "1, 3.5"},
+        {"NULL", "0, NULL"},
+        {"int kind, text value", "0, '5'"},
+        {"int kind, real value", "0, 2.5"},
+        {"int past 32 bits", "0, 9000000000"},
+        {"unknown kind", "7, 5"},
+    };
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "preferences.sqlite3").c_str(), &raw), SQLITE_OK);
+    for (const auto& c : cases) {
+        for (const char* key : {"int", "float", "total"}) {
+            const std::string sql = "INSERT OR REPLACE INTO preferences VALUES ('" +
+                                    std::string(key) + "', " + c.kindAndValue + ")";
+            ASSERT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        EXPECT_EQ(SaveManager::LoadInt("int"), 0) << c.what;
+        if (std::string(c.what) != "real") { // a real is a float's kind
+            EXPECT_EQ(SaveManager::LoadFloat("float"), 0.f) << c.what;
+        }
+        SaveManager::ModifyInt("total", 120);
+        EXPECT_EQ(SaveManager::LoadInt("total"), 120) << c.what;
+    }
+    sqlite3_close(raw);
 }
 
 TEST_F(SaveManagerTest, DatesAreStoredAsSixIntsWithoutFractions) {

@@ -11,8 +11,10 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/ResourceStore.h"
 #include "popups/Popup.h"
+#include "popups/PopupFactory.h"
 #include "support/FaultyDisk.h"
 
+#include <fstream>
 #include <set>
 
 namespace scenetest {
@@ -23,11 +25,15 @@ protected:
     // Every language key the scene's labels show, plus the ones the code asks for when it
     // opens a popup.
     std::set<std::string> KeysTheGameAsks() {
-        std::set<std::string> keys{
-            "pack_locked_title",  "pack_locked_message",  "tutorial_title",  "tutorial_message",
-            "advert_title",       "advert_message",       "advert_button",   "ok",
-            "save_problem_title", "save_problem_message", "privacy_message", "privacy_online",
-            "link_failed_title",  "link_failed_message",  "packs_missing"};
+        std::set<std::string> keys{"pack_locked_title",      "pack_locked_message",
+                                   "tutorial_title",         "tutorial_message",
+                                   "advert_title",           "advert_message",
+                                   "advert_button",          "ok",
+                                   "save_problem_title",     "save_problem_message",
+                                   "privacy_message",        "privacy_online",
+                                   "save_problem_disk_full", "progress_lost_title",
+                                   "progress_lost_message",  "link_failed_title",
+                                   "link_failed_message",    "packs_missing"};
         for (auto* t : All<Localization::TranslatedText>())
             keys.insert(t->key);
         for (auto* t : All<Localization::TranslatedTextDynamic>())
@@ -79,26 +85,56 @@ TEST_F(GameSceneTest, EveryShippedLanguageHasEveryKeyTheGameAsks) {
 // Progress that stops reaching the disk is said once, in a popup over whatever is shown; the
 // game plays on.
 TEST_F(GameSceneTest, ASaveThatFailsIsToldOnceInAPopup) {
-    const auto titlesShown = [this] {
-        std::vector<std::string> titles;
+    using Shown = std::vector<std::pair<std::string, std::string>>;
+    const auto popupsShown = [this] {
+        Shown shown;
         for (auto* popup : All<Popup>())
             if (popup->Owner().ActiveInHierarchy() && popup->titleHolder)
-                titles.push_back(popup->titleHolder->text);
-        return titles;
+                shown.emplace_back(popup->titleHolder->text, popup->messageHolder->text);
+        return shown;
     };
-    // The store opens its file again on the faulty disk, as the game did at start.
-    engine.GetFacilities().SetPreferences(nullptr);
-    faulty_disk::Installed disk;
-    engine.GetFacilities().SetPreferences(
-        std::make_unique<PreferenceStore>(data / "preferences.sqlite3"));
-    faulty_disk::full = true;
-    SaveManager::SaveInt("a", 1);
-    headless::StepFrames(engine, 2);
-    EXPECT_EQ(titlesShown(), std::vector<std::string>{"Progress not saved"});
-    SaveManager::SaveInt("b", 2);
-    headless::StepFrames(engine, 2);
-    EXPECT_EQ(titlesShown().size(), 1u);
-    engine.GetFacilities().SetPreferences(nullptr); // closed while the faulty disk is still there
+    const std::string notSaved = "The game cannot save your progress at the moment. You can "
+                                 "keep playing, but what you win now may not be kept.";
+    const std::string full = "The disk is full, so the game cannot save your progress. You can "
+                             "keep playing: once there is room again, what you win is saved.";
+    const std::string lost =
+        "Your saved progress could not be read, so the game started a new one.";
+    const struct {
+        const char* what;
+        bool fullAtStart, fullLater, readOnly, empty;
+        Shown shown;
+    } cases[] = {
+        {"full during play", false, true, false, false, {{"Progress not saved", full}}},
+        {"full at the start", true, false, false, false, {{"Progress not saved", full}}},
+        {"read-only", false, false, true, false, {{"Progress not saved", notSaved}}},
+        {"an empty store", false, false, false, true, {{"Progress started afresh", lost}}},
+    };
+    const fs::path file = data / "preferences.sqlite3";
+    for (const auto& c : cases) {
+        // The store opens its file again on the faulty disk, as the game did at start.
+        engine.GetFacilities().SetPreferences(nullptr);
+        auto* factory = engine.GetScene().FindFirst<PopupFactory>();
+        while (Popup* open = factory->currentPopup()) // the case before's, closed
+            factory->HidePopup(*open);
+        headless::StepFrames(engine, 1);
+        if (c.empty) {
+            for (const char* suffix : {"", "-wal", "-shm"})
+                fs::remove(fs::path(file.string() + suffix));
+            std::ofstream{file};
+        }
+        faulty_disk::Installed disk;
+        faulty_disk::full = c.fullAtStart;
+        faulty_disk::readOnly = c.readOnly;
+        engine.GetFacilities().SetPreferences(std::make_unique<PreferenceStore>(file));
+        faulty_disk::full = c.fullAtStart || c.fullLater;
+        SaveManager::SaveInt("a", 1);
+        headless::StepFrames(engine, 2);
+        EXPECT_EQ(popupsShown(), c.shown) << c.what;
+        SaveManager::SaveInt("b", 2);
+        headless::StepFrames(engine, 2);
+        EXPECT_EQ(popupsShown().size(), 1u) << c.what;
+        engine.GetFacilities().SetPreferences(nullptr); // closed while the faulty disk is there
+    }
 }
 
 // A picture missing from the content costs only itself: the scene builds with a placeholder in
