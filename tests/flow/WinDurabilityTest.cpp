@@ -93,8 +93,11 @@ TEST_F(WinDurabilityTest, AWinOfARunStartedOnAFullDiskIsSavedOnceThereIsRoom) {
         full(true);
         engine.GetFacilities().SetPreferences(std::make_unique<PreferenceStore>(file));
         game->StartLevel(0, 0);
-        levelController->OnLevelWon.Invoke();
-        headless::StepSeconds(engine, 1.05f);
+        // Taken here, so that its popup does not stop the clock the board's turns run on.
+        const auto notice = engine.GetFacilities().GetPreferences().TakeNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->cause, PreferenceStore::Notice::DiskFull);
+        Solve();
         EXPECT_FALSE(engine.GetFacilities().GetPreferences().Saving());
         full(false);
         game->StartLevel(0, 1); // the next save
