@@ -71,6 +71,9 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     app.add_option("--language", language,
                    "Device language as a tag, e.g. de, ja, ar (default: the system's)");
     app.add_option("--window", window, "Window size WIDTHxHEIGHT (default 1280x720)");
+    app.add_option("--pixel-ratio", pixelRatio,
+                   "Headless: screen pixels per point, as a phone's 3 (default 1)")
+        ->check(CLI::Range(0.5f, 8.0f));
     app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 toggles)");
     app.add_option("--renderer", renderer,
                    "Drawing: auto (software unless the machine has a GPU), software or gpu")

@@ -18,6 +18,7 @@ std::unique_ptr<platform::Backend> MakeHeadless(const AppOptions& options,
     if (!options.language.empty())
         headless.language = options.language;
     headless.screen = options.window;
+    headless.pixelRatio = options.pixelRatio;
     return std::make_unique<platform::headless::HeadlessBackend>(headless);
 }
 

@@ -9,9 +9,9 @@
 namespace {
 const std::map<std::string, std::size_t>& Arity() {
     static const std::map<std::string, std::size_t> arity{
-        {"wait", 1}, {"frames", 1}, {"tap", 2},    {"hover", 2}, {"hold", 3},
-        {"cell", 2}, {"press", 1},  {"key", 1},    {"state", 0}, {"screenshot", 1},
-        {"quit", 0}, {"timing", 0}, {"memory", 0}, {"where", 2}, {"seed", 1}};
+        {"wait", 1},   {"frames", 1}, {"tap", 2},   {"hover", 2},      {"hold", 3}, {"cell", 2},
+        {"press", 1},  {"key", 1},    {"state", 0}, {"screenshot", 1}, {"quit", 0}, {"timing", 0},
+        {"memory", 0}, {"where", 2},  {"seed", 1},  {"layout", 0}};
     return arity;
 }
 

@@ -123,6 +123,11 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     } else if (c.verb == "state") {
         m_out << GameProbe::StateJson(m_engine) << '\n';
         m_out.flush();
+    } else if (c.verb == "layout") {
+        if (!m_layout)
+            m_layout = std::make_unique<LayoutProbe>();
+        m_out << m_layout->LayoutJson(m_engine) << '\n';
+        m_out.flush();
     } else if (c.verb == "timing") {
         m_out << TimingJson() << '\n';
         m_out.flush();

@@ -1,10 +1,12 @@
 #pragma once
 // Runs a Script against the engine at a fixed 1/60 s frame time, feeding its input through the
 // same Input record the backends fill, and writing `state` lines to `out`.
+#include "app/LayoutProbe.h"
 #include "app/Script.h"
 #include "platform/FrameLoop.h"
 #include "platform/core/Maths.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -55,4 +57,5 @@ private:
     std::ostream& m_out;
     bool m_quit = false;
     Timing m_update, m_render;
+    std::unique_ptr<LayoutProbe> m_layout; // made at the first `layout`: it starts the fonts
 };

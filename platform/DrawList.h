@@ -38,7 +38,10 @@ struct TextCommand {
     std::string text;
     Font font;
     float fontPixels = 0;
-    Rect dest; // the label's box: lines wrap to its width and align inside it
+    // The smallest size the text may be set at to fit its box (0: 70 % of fontPixels); a
+    // smaller fontPixels is raised to it.
+    float minPixels = 0;
+    Rect dest; // the label's box: the text fits into it and aligns inside it
     Color color{1, 1, 1, 1};
     TextAlign horizontal = TextAlign::Center;
     TextAlign vertical = TextAlign::Center;
@@ -67,12 +70,14 @@ struct DrawCommand {
 struct DrawList {
     Color clearColor{0, 0, 0, 1};
     Vector2Int screen{0, 0};
+    float pixelRatio = 1; // screen pixels per point
     std::vector<DrawCommand> commands;
     friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 // World first (sprites, meshes, particles by sorting order, then hierarchy order), then each
-// canvas by its sorting order with its widgets in hierarchy order.
-DrawList BuildDrawList(const Scene& scene, Vector2Int screen);
+// canvas by its sorting order with its widgets in hierarchy order. `pixelRatio` sets the
+// smallest size a label may shrink to (platform/ui/Text.h).
+DrawList BuildDrawList(const Scene& scene, Vector2Int screen, float pixelRatio = 1);
 
 } // namespace platform

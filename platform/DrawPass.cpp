@@ -95,9 +95,10 @@ void CollectWorld(const SceneObject& node, const WorldProjector& view,
 
 } // namespace
 
-DrawList BuildDrawList(const Scene& scene, Vector2Int screen) {
+DrawList BuildDrawList(const Scene& scene, Vector2Int screen, float pixelRatio) {
     DrawList list;
     list.screen = screen;
+    list.pixelRatio = pixelRatio;
     const Camera* camera = scene.FindFirst<Camera>();
     if (camera && camera->Owner().ActiveInHierarchy() && screen.y > 0) {
         list.clearColor = camera->background;

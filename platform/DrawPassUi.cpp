@@ -38,6 +38,23 @@ Rect Grown(const Rect& r, float factor) {
 }
 } // namespace
 
+TextCommand LabelCommand(const Text& text, const UiLayout::Placement& p, Vector2Int screen,
+                         float pixelRatio) {
+    const Canvas& canvas = *p.canvas;
+    TextCommand label;
+    label.dest = canvas.CanvasToScreen(p.CanvasRect(), screen);
+    label.color = text.color;
+    label.text = text.text;
+    label.font = text.font;
+    // Labels grow and shrink with the scale of their chain, like everything else.
+    label.fontPixels = text.fontSize * canvas.ScaleFactor(screen) * std::abs(p.toCanvas.scale.y);
+    label.minPixels = text.minPoints * pixelRatio;
+    label.horizontal = text.horizontal;
+    label.vertical = text.vertical;
+    label.wrap = text.wrap;
+    return label;
+}
+
 void AppendUiCommands(const Scene& scene, Vector2Int screen, DrawList& out) {
     UiLayout::Walk(scene, screen, [&](const SceneObject& object, const UiLayout::Placement& p) {
         const Rect rect = p.CanvasRect();
@@ -81,18 +98,7 @@ void AppendUiCommands(const Scene& scene, Vector2Int screen, DrawList& out) {
             } else if (const auto* text = dynamic_cast<const Text*>(c.get())) {
                 if (text->text.empty() || text->color.a <= 0)
                     continue;
-                TextCommand label;
-                label.dest = canvas.CanvasToScreen(rect, screen);
-                label.color = text->color;
-                label.text = text->text;
-                label.font = text->font;
-                // Labels grow and shrink with the scale of their chain, like everything else.
-                label.fontPixels =
-                    text->fontSize * canvas.ScaleFactor(screen) * std::abs(p.toCanvas.scale.y);
-                label.horizontal = text->horizontal;
-                label.vertical = text->vertical;
-                label.wrap = text->wrap;
-                cmd.shape = std::move(label);
+                cmd.shape = LabelCommand(*text, p, screen, out.pixelRatio);
             } else {
                 continue;
             }

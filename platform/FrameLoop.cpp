@@ -25,7 +25,7 @@ void PresentFrame(Engine& engine) {
     if (!facilities.HasVideo())
         return;
     Video& video = facilities.GetVideo();
-    video.Present(BuildDrawList(engine.GetScene(), video.ScreenSize()));
+    video.Present(BuildDrawList(engine.GetScene(), video.ScreenSize(), video.PixelRatio()));
 }
 
 bool FrameLoop::StepOneFrame(float seconds, const InputFeed& feed) {

@@ -11,7 +11,7 @@
 namespace platform::headless {
 
 void HeadlessBackend::Install(Facilities& facilities) {
-    facilities.SetVideo(std::make_unique<HeadlessVideo>(m_options.screen));
+    facilities.SetVideo(std::make_unique<HeadlessVideo>(m_options.screen, m_options.pixelRatio));
     facilities.SetAudio(std::make_unique<HeadlessAudio>());
     facilities.SetDevice(std::make_unique<HeadlessDevice>(m_options.language));
     facilities.SetAds(std::make_unique<ScriptedAds>());

@@ -26,6 +26,7 @@ struct Options {
     std::filesystem::path dataDir;  // persistent data folder; empty = no preference store
     std::string language = "en-US"; // the device language, a BCP 47 tag
     Vector2Int screen{1600, 900};
+    float pixelRatio = 1; // screen pixels per point: 3 stands for a phone's screen
 };
 
 class HeadlessBackend : public Backend {

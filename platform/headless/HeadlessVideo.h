@@ -7,8 +7,10 @@ namespace platform::headless {
 
 class HeadlessVideo : public Video {
 public:
-    explicit HeadlessVideo(Vector2Int screen) : m_screen(screen) {}
+    explicit HeadlessVideo(Vector2Int screen, float pixelRatio = 1)
+        : m_screen(screen), m_pixelRatio(pixelRatio) {}
     Vector2Int ScreenSize() const override { return m_screen; }
+    float PixelRatio() const override { return m_pixelRatio; }
     void SetScreenSize(Vector2Int screen) { m_screen = screen; }
     void Present(const DrawList& frame) override;
     const DrawList& LastFrame() const { return m_last; }
@@ -16,6 +18,7 @@ public:
 
 private:
     Vector2Int m_screen;
+    float m_pixelRatio;
     DrawList m_last;
     long m_frames = 0;
 };

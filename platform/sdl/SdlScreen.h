@@ -31,6 +31,7 @@ public:
     Vector2Int ScreenSize() const override;
     // Screen pixels per window point (mouse positions arrive in points).
     Vector2 PixelsPerPoint() const;
+    float PixelRatio() const override { return PixelsPerPoint().y; }
 
     // Draws the frame and shows it. A frame exactly like the one on screen is not drawn
     // again: an idle menu then costs next to nothing, even on a software renderer. On a
