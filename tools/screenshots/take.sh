@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/screenshots from the current build: a tour of every screen in
-# English, the house advert, the settings and the keyboard's cursor, the tour again in
-# portrait, then the main menu, the pack choice and a level in German, Japanese and Arabic.
+# English, the house advert, the settings and the keyboard's cursor, the endless records and
+# the finale, the tour again in portrait, then the main menu, the pack choice and a level in
+# German, Japanese and Arabic.
 # Runs the real SDL backend offscreen; needs no display. With a browser build, also the game in
 # Chromium (docs/screenshots/web).
 set -euo pipefail
@@ -28,6 +29,9 @@ shoot tour.txt portrait --language en --ads off --window 405x720
 shoot advert.txt . --language en --ads house
 shoot controls.txt . --language en --ads off
 shoot endless.txt . --language en --ads off
+# The endless choice with bests and a daily streak, and the finale, earned by a headless run.
+tools/screenshots/records.sh "$binary" "$PWD/build/tools/levels/saguaro-levels" "$out" \
+  --language en --ads off
 for language in de ja ar; do
   shoot language.txt "$language" --language "$language" --ads off
 done
