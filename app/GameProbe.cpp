@@ -6,14 +6,13 @@
 #include "board/PipesController.h"
 #include "flow/EndScreen.h"
 #include "flow/EndlessBoards.h"
-#include "flow/GameSettings.h"
 #include "flow/LevelSelect.h"
 #include "flow/MenuController.h"
 #include "flow/MenuFocus.h"
 #include "flow/PackButton.h"
 #include "flow/Pressable.h"
-#include "flow/ReducedMotion.h"
 #include "flow/ScoreCountUp.h"
+#include "flow/SettingsTable.h"
 #include "flow/UILevel.h"
 #include "flow/UIStarGroup.h"
 #include "flow/UIStarGroupAnimated.h"
@@ -176,15 +175,15 @@ json MenuTitle(const MenuController& navigation) {
     return nullptr;
 }
 
-// The settings as the game holds them now.
-json Settings(const Scene& scene) {
-    auto* motion = scene.FindFirst<ReducedMotion>();
-    auto* board = scene.FindFirst<PipesController>();
-    return {{"music", AudioController::MusicOn() && AudioController::Volume() > 0},
-            {"effects", AudioController::EffectsOn() && AudioController::Volume() > 0},
-            {"language", GameSettings::Language()},
-            {"reducedMotion", motion != nullptr && motion->Reduced()},
-            {"showConnected", board != nullptr && board->m_showConnected}};
+// The settings as the game holds them now, a field for each row of the settings table.
+json SettingsNow(Scene& scene) {
+    const Settings::Targets targets = Settings::In(scene);
+    json settings = json::object();
+    for (const Settings::Row& row : Settings::Rows())
+        settings[std::string(row.field)] = row.kind == Settings::Kind::Language
+                                               ? json(Settings::Language())
+                                               : json(Settings::InEffect(row, targets));
+    return settings;
 }
 
 } // namespace
@@ -248,7 +247,7 @@ std::string StateJson(Engine& engine) {
     state["packs"] = PackEntries(scene);
     state["popups"] = ShownPopups(scene);
     state["buttons"] = PressableButtons(engine);
-    state["settings"] = Settings(scene);
+    state["settings"] = SettingsNow(engine.GetScene());
     state["focus"] = Focus(scene, engine.GetFacilities().GetVideo().ScreenSize());
     state["sounds"] = AudioController::TakeStartedSounds();
     const auto* endless = scene.FindFirst<EndlessBoards>();

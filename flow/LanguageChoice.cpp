@@ -1,14 +1,16 @@
 #include "flow/LanguageChoice.h"
 
+#include "localization/LanguageFile.h"
 #include "localization/LanguageManager.h"
-#include "localization/MirroredLayout.h"
-#include "localization/TranslatedText.h"
-#include "localization/TranslatedTextDynamic.h"
+#include "localization/LanguageManagerUtilities.h"
 #include "platform/Device.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/storage/ResourceStore.h"
 
 #include <algorithm>
+#include <map>
 
 using platform::SystemLanguage;
 
@@ -16,37 +18,53 @@ namespace LanguageChoice {
 
 namespace {
 
-Option Named(SystemLanguage language, std::string endonym) {
-    return {std::string(platform::LanguageName(language)), language, std::move(endonym)};
+Option Named(SystemLanguage language) {
+    return {std::string(platform::LanguageName(language)), language};
 }
 
-template <class T> void EachIn(platform::Scene& scene, auto&& action) {
-    for (platform::Component* c : scene.AllComponents())
-        if (auto* typed = dynamic_cast<T*>(c))
-            action(*typed);
+// Read from the option's own file once, at the first asking: the list names every language
+// while only one file is loaded.
+std::string ReadEndonym(SystemLanguage language) {
+    const auto* manager = Localization::LanguageManager::Instance();
+    const std::string file = (manager ? manager->fileLocation : std::string("Languages/values")) +
+                             Localization::LanguagePair::GetTag(language);
+    const auto text = platform::Engine::Current().GetFacilities().GetResources().LoadText(file);
+    Localization::LanguageFile::Table fields;
+    try {
+        if (text)
+            Localization::LanguageFile::Read(*text, fields);
+    } catch (const Localization::LanguageFile::DuplicateKey&) {
+        // What came before the second key stays readable.
+    }
+    const auto name = fields.find("language_name");
+    if (name == fields.end()) {
+        platform::Log::Error("The language file " + file + " names no language_name");
+        return "";
+    }
+    return name->second;
 }
 
 } // namespace
 
 const std::vector<Option>& Options() {
     static const std::vector<Option> options{
-        {"device", SystemLanguage::Unknown, ""},
-        Named(SystemLanguage::English, "English"),
-        Named(SystemLanguage::German, "Deutsch"),
-        Named(SystemLanguage::Spanish, "Español"),
-        Named(SystemLanguage::French, "Français"),
-        Named(SystemLanguage::Italian, "Italiano"),
-        Named(SystemLanguage::Dutch, "Nederlands"),
-        Named(SystemLanguage::Norwegian, "Norsk"),
-        Named(SystemLanguage::Portuguese, "Português"),
-        Named(SystemLanguage::Romanian, "Română"),
-        Named(SystemLanguage::Turkish, "Türkçe"),
-        Named(SystemLanguage::Russian, "Русский"),
-        Named(SystemLanguage::Arabic, "العربية"),
-        Named(SystemLanguage::Japanese, "日本語"),
-        Named(SystemLanguage::Korean, "한국어"),
-        Named(SystemLanguage::ChineseSimplified, "简体中文"),
-        Named(SystemLanguage::ChineseTraditional, "繁體中文"),
+        {"device", SystemLanguage::Unknown},
+        Named(SystemLanguage::English),
+        Named(SystemLanguage::German),
+        Named(SystemLanguage::Spanish),
+        Named(SystemLanguage::French),
+        Named(SystemLanguage::Italian),
+        Named(SystemLanguage::Dutch),
+        Named(SystemLanguage::Norwegian),
+        Named(SystemLanguage::Portuguese),
+        Named(SystemLanguage::Romanian),
+        Named(SystemLanguage::Turkish),
+        Named(SystemLanguage::Russian),
+        Named(SystemLanguage::Arabic),
+        Named(SystemLanguage::Japanese),
+        Named(SystemLanguage::Korean),
+        Named(SystemLanguage::ChineseSimplified),
+        Named(SystemLanguage::ChineseTraditional),
     };
     return options;
 }
@@ -58,7 +76,27 @@ const Option& Find(const std::string& name) {
     return it != options.end() ? *it : options.front();
 }
 
+const std::string& Endonym(const Option& option) {
+    static std::map<SystemLanguage, std::string> read;
+    static const std::string none;
+    if (option.language == SystemLanguage::Unknown)
+        return none;
+    auto it = read.find(option.language);
+    if (it == read.end())
+        it = read.emplace(option.language, ReadEndonym(option.language)).first;
+    return it->second;
+}
+
+std::string ShownName(const Option& option) {
+    if (option.language == SystemLanguage::Unknown)
+        return Localization::LanguageManager::GetShown("setting_language_device");
+    const std::string& endonym = Endonym(option);
+    return endonym.empty() ? option.name : endonym;
+}
+
 platform::Font FontFor(const Option& option) {
+    if (option.language == SystemLanguage::Unknown)
+        return Localization::LanguageManager::GetFont();
     for (const auto& category : Localization::LanguageManager::DefaultSpecialFonts()) {
         const auto& languages = category.languages;
         if (std::find(languages.begin(), languages.end(), option.language) != languages.end())
@@ -79,10 +117,6 @@ void Apply(platform::Scene& scene, const Option& option) {
             language = manager->defaultLanguage;
     }
     manager->SetLanguage(language);
-    EachIn<Localization::TranslatedText>(scene, [](auto& t) { t.UpdateText(); });
-    EachIn<Localization::TranslatedTextDynamic>(scene, [](auto& t) { t.UpdateText(); });
-    EachIn<Localization::MirroredLayout>(scene,
-                                         [manager](auto& m) { m.Apply(manager->RightToLeft()); });
 }
 
 } // namespace LanguageChoice

@@ -1,109 +1,92 @@
 #include "flow/SettingsController.h"
 
-#include "audio/SoundSettings.h"
-#include "flow/GameSettings.h"
 #include "flow/LanguageChoice.h"
-#include "levels/GameStats.h"
+#include "levels/ProgressKeys.h"
 #include "levels/SaveManager.h"
 #include "localization/LanguageManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-
-#include <algorithm>
 
 using namespace platform;
 
 namespace {
 
-void Show(const Ref<Text>& label, bool on) {
-    if (Text* text = label.Get())
-        text->text = Localization::LanguageManager::Get(on ? "setting_on" : "setting_off");
+// The language row names the chosen language in itself, in a face that draws it.
+void ShowLanguage(Text& text) {
+    const LanguageChoice::Option& language = LanguageChoice::Find(Settings::Language());
+    text.text = LanguageChoice::ShownName(language);
+    text.font = LanguageChoice::FontFor(language);
+    text.font.bold = true;
 }
 
 } // namespace
 
+Settings::Targets SettingsController::Targets() const {
+    const Facilities& facilities = GetEngine().GetFacilities();
+    return {&Owner().GetScene(), m_motion.Get(), m_board.Get(),
+            facilities.HasDevice() ? &facilities.GetDevice() : nullptr};
+}
+
 void SettingsController::Start() {
-    const LanguageChoice::Option& language = LanguageChoice::Find(GameSettings::Language());
-    if (!language.endonym.empty())
-        LanguageChoice::Apply(Owner().GetScene(), language);
-    if (m_motion)
-        m_motion->Apply(GameSettings::ReducedMotion());
-    if (m_board)
-        m_board->SetShowConnected(GameSettings::ShowConnected());
+    Settings::ApplyAll(Targets());
+    // A tick on each turn the player makes, while the vibration row is on.
+    if (PipesController* board = m_board.Get())
+        board->OnRotate.Subscribe(*this, [this] {
+            const Settings::Targets targets = Targets();
+            if (Settings::InEffect(Settings::Named("Vibration"), targets))
+                targets.device->Vibrate(m_turnTickMs);
+        });
     ShowState();
 }
 
 void SettingsController::ShowState() {
-    Show(m_musicState, SoundSettings::MusicOn());
-    Show(m_effectsState, SoundSettings::EffectsOn());
-    Show(m_motionState, GameSettings::ReducedMotion());
-    Show(m_connectedState, GameSettings::ShowConnected());
-    if (Text* text = m_languageState.Get()) {
-        const LanguageChoice::Option& language = LanguageChoice::Find(GameSettings::Language());
-        // Each language is named in itself, in a face that draws it.
-        text->text = language.endonym.empty()
-                         ? Localization::LanguageManager::Get("setting_language_device")
-                         : language.endonym;
-        text->font = language.endonym.empty() ? Localization::LanguageManager::GetFont()
-                                              : LanguageChoice::FontFor(language);
-        text->font.bold = true;
+    const Settings::Targets targets = Targets();
+    int shown = 0;
+    for (const RowView& view : m_rows) {
+        const bool offered = Settings::Offered(*view.row, targets);
+        if (RectTransform* object = view.object.Get()) {
+            object->Owner().SetActive(offered);
+            object->anchoredPosition.y = m_firstRowY - m_rowStep * float(shown);
+        }
+        shown += offered ? 1 : 0;
+        Text* text = view.state.Get();
+        if (text == nullptr)
+            continue;
+        if (view.row->kind == Settings::Kind::Language)
+            ShowLanguage(*text);
+        else
+            text->text = Localization::LanguageManager::Get(
+                Settings::IsOn(*view.row) ? "setting_on" : "setting_off");
     }
+    if (RectTransform* after = m_afterRows.Get())
+        after->anchoredPosition.y = m_firstRowY - m_rowStep * float(shown) - m_rowStep * 0.3f;
 }
 
-void SettingsController::ToggleMusic() {
-    SoundSettings::Set(!SoundSettings::MusicOn(), SoundSettings::EffectsOn());
+void SettingsController::Press(const Settings::Row& row) {
+    if (row.kind == Settings::Kind::Language) {
+        OnLanguageListAsked.Invoke();
+        return;
+    }
+    Settings::Set(row, !Settings::IsOn(row), Targets());
     ShowState();
 }
 
-void SettingsController::ToggleEffects() {
-    SoundSettings::Set(SoundSettings::MusicOn(), !SoundSettings::EffectsOn());
-    ShowState();
-}
-
-void SettingsController::NextLanguage() {
-    const auto& options = LanguageChoice::Options();
-    const std::string current = LanguageChoice::Find(GameSettings::Language()).name;
-    const auto at = std::find_if(options.begin(), options.end(),
-                                 [&current](const auto& o) { return o.name == current; });
-    const auto& next = std::next(at) == options.end() ? options.front() : *std::next(at);
-    GameSettings::SetLanguage(next.name);
-    LanguageChoice::Apply(Owner().GetScene(), next);
-    ShowState();
-}
-
-void SettingsController::ToggleReducedMotion() {
-    GameSettings::SetReducedMotion(!GameSettings::ReducedMotion());
-    if (m_motion)
-        m_motion->Apply(GameSettings::ReducedMotion());
-    ShowState();
-}
-
-void SettingsController::ToggleShowConnected() {
-    GameSettings::SetShowConnected(!GameSettings::ShowConnected());
-    if (m_board)
-        m_board->SetShowConnected(GameSettings::ShowConnected());
+void SettingsController::ChooseLanguage(const std::string& name) {
+    Settings::SetLanguage(name);
+    LanguageChoice::Apply(Owner().GetScene(), LanguageChoice::Find(name));
     ShowState();
 }
 
 void SettingsController::ResetProgress() {
-    const std::string total(GameStats::TOTAL_SCORE_KEY);
-    if (m_levels) {
-        const auto& packs = m_levels->Packs();
-        for (std::size_t pack = 0; pack < packs.size(); ++pack) {
-            for (const Level& level : packs[pack].levels)
-                for (const std::string& key :
-                     {level.SaveKey(), level.ScoreSaveKey(), level.StarsSaveKey()})
-                    SaveManager::Remove(key);
-            const std::string id = std::to_string(pack);
-            SaveManager::Remove(std::string(GameStats::LAST_LEVEL_PLAYED) + id);
-            SaveManager::Remove(total + id);
-            SaveManager::Remove(std::string(GameStats::LEVEL_UNLOCKED_KEY) + id);
-        }
+    static const std::vector<Pack> none;
+    {
+        // All of it or, after a kill, none.
+        const SaveManager::Transaction batch;
+        for (const std::string& key : ProgressKeys::Keys(m_levels ? m_levels->Packs() : none))
+            SaveManager::Remove(key);
     }
-    SaveManager::Remove(std::string(GameStats::LAST_PACK_PLAYED));
-    SaveManager::Remove(total);
-    SaveManager::Remove(std::string(GameStats::PACK_UNLOCKED_KEY));
     Log::Info("Progress reset");
     OnProgressReset.Invoke();
 }

@@ -1,13 +1,17 @@
 #pragma once
-// The settings screen's choices: music and sound effects apart, the language, reduced motion,
-// the connected-pipes assist, and resetting the progress. Each change is stored at once and
-// applied at once; the stored choices are applied when the scene starts.
+// The settings screen's choices (the rows of flow/SettingsTable.h) and resetting the progress.
+// Each change is stored at once and applied at once; the stored choices are applied when the
+// scene starts, and the screen shows them afresh each time it opens (the main menu's sound
+// toggle may have changed two of them meanwhile).
 #include "board/PipesController.h"
 #include "flow/ReducedMotion.h"
+#include "flow/SettingsTable.h"
 #include "levels/LevelController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/ui/Text.h"
+
+#include <vector>
 
 class SettingsController : public platform::Component {
 public:
@@ -15,28 +19,37 @@ public:
     platform::Ref<ReducedMotion> m_motion;
     platform::Ref<PipesController> m_board;
     platform::Ref<::LevelController> m_levels;
-    // The labels that show each choice on the settings screen.
-    platform::Ref<platform::Text> m_musicState;
-    platform::Ref<platform::Text> m_effectsState;
-    platform::Ref<platform::Text> m_languageState;
-    platform::Ref<platform::Text> m_motionState;
-    platform::Ref<platform::Text> m_connectedState;
+    // One row of the screen: the table's row, its object and the label that shows the choice.
+    struct RowView {
+        const Settings::Row* row = nullptr;
+        platform::Ref<platform::RectTransform> object;
+        platform::Ref<platform::Text> state;
+    };
+    std::vector<RowView> m_rows;
+    // The rows offered here stand one under the other from the first one's place, and the
+    // object that follows them (the reset button) a little further under the last.
+    float m_firstRowY = 0, m_rowStep = 0;
+    platform::Ref<platform::RectTransform> m_afterRows;
+    // How long the tick of a turn buzzes, where the device can.
+    int m_turnTickMs = 12;
 
     // Raised after the progress has been reset.
     platform::Event<> OnProgressReset;
+    // Raised by a press on the language row: the scene opens the list of languages.
+    platform::Event<> OnLanguageListAsked;
 
-    // Button targets.
-    void ToggleMusic();
-    void ToggleEffects();
-    void NextLanguage();
-    void ToggleReducedMotion();
-    void ToggleShowConnected();
-    // Locks every level again and forgets best scores, stars, totals and the last level
-    // played; the settings stay. The screen asks first (the scene wires the question).
+    // The target of a row's button: a switch flips, the language row asks for the list.
+    void Press(const Settings::Row& row);
+    // Stores the language and switches to it at once.
+    void ChooseLanguage(const std::string& name);
+    // Locks every level again and forgets best scores, stars, totals, the last level played
+    // and the endless boards' bests (levels/ProgressKeys.h); the settings stay. The screen
+    // asks first (the scene wires the question).
     void ResetProgress();
 
-    // The choices as the labels show them.
+    // The rows offered here, in place, with their choices as the labels show them.
     void ShowState();
+    Settings::Targets Targets() const;
 
 protected:
     void Start() override;

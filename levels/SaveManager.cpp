@@ -95,6 +95,10 @@ std::string SaveManager::LoadString(const std::string& key) {
     return Store().GetString(key);
 }
 
+bool SaveManager::HasKey(const std::string& key) {
+    return Store().HasKey(key);
+}
+
 void SaveManager::Remove(const std::string& key) {
     Store().DeleteKey(key);
 }

@@ -65,6 +65,8 @@ public:
     static void ModifyFloat(const std::string& key, float value);
     static void SaveString(const std::string& key, const std::string& value);
     static std::string LoadString(const std::string& key);
+    // Whether anything is stored under the key; reading nothing creates nothing.
+    static bool HasKey(const std::string& key);
     static void Remove(const std::string& key);
     static void ResetAll();
 

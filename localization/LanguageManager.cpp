@@ -110,6 +110,13 @@ void LanguageManager::SetLanguage(SystemLanguage newLanguage) {
     languageTag = it->second;
     m_fontLanguage = language;
     LoadLanguage(languageTag);
+    OnLanguageChanged.Invoke();
+}
+
+void LanguageManager::FollowChanges(const platform::Component& owner,
+                                    std::function<void()> follow) {
+    if (LanguageManager* manager = Instance())
+        manager->OnLanguageChanged.Subscribe(owner, std::move(follow));
 }
 
 void LanguageManager::LoadLanguage(const std::string& lang) {
@@ -133,10 +140,10 @@ std::vector<FontCategory> LanguageManager::DefaultSpecialFonts() {
     return {
         {platform::Font{"Noto Sans CJK JP"}, {SystemLanguage::Japanese}},
         {platform::Font{"Noto Sans CJK KR"}, {SystemLanguage::Korean}},
-        {platform::Font{"Noto Sans CJK SC"}, {SystemLanguage::ChineseSimplified}},
-        // Generic Chinese reads the traditional file, so it takes the traditional face.
-        {platform::Font{"Noto Sans CJK TC"},
-         {SystemLanguage::ChineseTraditional, SystemLanguage::Chinese}},
+        // Generic Chinese reads the simplified file, so it takes the simplified face.
+        {platform::Font{"Noto Sans CJK SC"},
+         {SystemLanguage::ChineseSimplified, SystemLanguage::Chinese}},
+        {platform::Font{"Noto Sans CJK TC"}, {SystemLanguage::ChineseTraditional}},
         {platform::Font{"Noto Sans Arabic"}, {SystemLanguage::Arabic}},
     };
 }

@@ -12,6 +12,7 @@
 #include "localization/FontCategory.h"
 #include "platform/TextStyle.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/text/Language.h"
 
 #include <map>
@@ -66,9 +67,15 @@ public:
                m_fontLanguage == platform::SystemLanguage::Hebrew;
     }
 
-    // Switches to a supported language and loads its file. Does nothing while debugging.
-    // An unsupported language fails with std::out_of_range after `language` has changed.
+    // Switches to a supported language, loads its file and raises OnLanguageChanged. Does
+    // nothing while debugging. An unsupported language fails with std::out_of_range after
+    // `language` has changed.
     void SetLanguage(platform::SystemLanguage newLanguage);
+    // Raised after a language change: translated texts and pictures and the mirrored layout
+    // subscribe to it when they first run, and follow at once.
+    platform::Event<> OnLanguageChanged;
+    // Subscribes the owner to the registered manager's changes, when there is one.
+    static void FollowChanges(const platform::Component& owner, std::function<void()> follow);
 
     // CJK and Arabic faces that carry those scripts; every other language reads in the
     // default font.

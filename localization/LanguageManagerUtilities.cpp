@@ -25,7 +25,7 @@ std::map<SystemLanguage, std::string> BuildTags() {
         {SystemLanguage::Portuguese, "_pt"},
         {SystemLanguage::Turkish, "_tr"},
         {SystemLanguage::Russian, "_ru"},
-        {SystemLanguage::Chinese, "_cn_tr"},
+        {SystemLanguage::Chinese, "_zh_cn"},
         {SystemLanguage::ChineseTraditional, "_cn_tr"},
         {SystemLanguage::ChineseSimplified, "_zh_cn"},
         {SystemLanguage::Japanese, "_ja"},

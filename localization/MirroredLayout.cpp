@@ -53,6 +53,10 @@ void MirrorForReadingDirection(platform::SceneObject& root) {
 void MirroredLayout::Start() {
     const LanguageManager* manager = LanguageManager::Instance();
     Apply(manager && manager->RightToLeft());
+    LanguageManager::FollowChanges(*this, [this] {
+        const LanguageManager* changed = LanguageManager::Instance();
+        Apply(changed && changed->RightToLeft());
+    });
 }
 
 void MirroredLayout::Apply(bool rightToLeft) {

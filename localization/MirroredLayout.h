@@ -4,8 +4,8 @@
 // text that starts at the left edge starts at the right one, grids fill from the right, and
 // the arrows that point back or on turn round. Centred things stay where they are.
 //
-// It acts when it first runs, once every language manager has chosen its language; Apply
-// also serves a later language change.
+// It acts when it first runs, once every language manager has chosen its language, and again
+// at each language change.
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
 

@@ -14,13 +14,23 @@ void TranslatedImage::Awake() {
 }
 
 void TranslatedImage::Start() {
+    UpdateImage();
+    Localization::LanguageManager::FollowChanges(*this, [this] { UpdateImage(); });
+}
+
+void TranslatedImage::UpdateImage() {
     Localization::LanguageManager* manager = Localization::LanguageManager::Instance();
     if (!manager)
         throw Localization::Exceptions::NoInstance();
-    const std::string& tag = manager->LanguageTag();
-    platform::Log::Info(tag);
     if (!image)
         throw std::logic_error("A translated image needs an image on its object: " +
                                Owner().Name());
-    image->sprite = GetEngine().GetFacilities().GetResources().LoadSprite(file + tag);
+    // A language without its picture shows none, and stops no other follower of the change.
+    try {
+        image->sprite =
+            GetEngine().GetFacilities().GetResources().LoadSprite(file + manager->LanguageTag());
+    } catch (const std::exception& e) {
+        platform::Log::Error(e.what());
+        image->sprite = nullptr;
+    }
 }

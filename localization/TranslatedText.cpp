@@ -22,6 +22,7 @@ void TranslatedText::Start() {
     text.Reset(GetComponent<platform::Text>());
     UpdateText();
     skipEnable = false;
+    LanguageManager::FollowChanges(*this, [this] { UpdateText(); });
 }
 
 void TranslatedText::OnEnable() {

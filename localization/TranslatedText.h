@@ -1,7 +1,7 @@
 #pragma once
 // Shows the text of one language key on the text label of its own object, in the language's
-// font unless useTextFont keeps the label's own. It fills the label when it first runs and
-// again each later time it is enabled, so a language change shows on the next enabling.
+// font unless useTextFont keeps the label's own. It fills the label when it first runs, again
+// each later time it is enabled, and at once when the language changes.
 #include "localization/TextFormatting.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Text.h"

@@ -20,6 +20,7 @@ void TranslatedTextDynamic::Start() {
     text.Reset(GetComponent<platform::Text>());
     UpdateText();
     skipEnable = false;
+    LanguageManager::FollowChanges(*this, [this] { UpdateText(); });
 }
 
 void TranslatedTextDynamic::OnEnable() {

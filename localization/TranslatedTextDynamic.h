@@ -1,6 +1,7 @@
 #pragma once
 // A translated label with fixed placeholders filled in: toReplace[i] becomes
-// valuesToReplaceWith[i], pair after pair, before the letter case is changed.
+// valuesToReplaceWith[i], pair after pair, before the letter case is changed. Like
+// TranslatedText, it follows a language change at once.
 #include "localization/TextFormatting.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Text.h"

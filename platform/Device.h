@@ -1,5 +1,6 @@
 #pragma once
-// Device services: the device language, the culture's letter-case rules, web addresses.
+// Device services: the device language, the culture's letter-case rules, web addresses, a
+// short buzz where the device can give one.
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ public:
     virtual std::string LanguageTag() const = 0;
     // Opens an address in the browser; false when the platform could not.
     virtual bool OpenURL(const std::string& url) = 0;
+    // Whether Vibrate can be felt here (a phone's browser that offers vibration).
+    virtual bool CanVibrate() const { return false; }
+    // A buzz of that many milliseconds; nothing where CanVibrate is false.
+    virtual void Vibrate(int milliseconds) { (void)milliseconds; }
 };
 
 } // namespace platform

@@ -20,6 +20,7 @@
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
 #include "presentation/CameraAspectFitter.h"
+#include "scene/LanguageListBuilder.h"
 #include "scene/MenusBuilder.h"
 #include "scene/SceneArt.h"
 #include "scene/WorldBuilder.h"
@@ -199,6 +200,7 @@ void Build(Scene& scene) {
     BuildPlaySounds(scene, world, menus);
     // Upright, the turned board is framed below the gameplay menu's top strip.
     world.view->hud.Reset(menus.canvas->GetComponent<Canvas>());
+    LanguageListBuilder::Build(scene, menus);
     PopupFactory& factory = BuildPopups(scene, menus);
     BuildServices(menus, factory);
     BuildFinale(scene, world, menus, factory);

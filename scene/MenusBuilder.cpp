@@ -31,6 +31,7 @@
 #include "presentation/OrientationLayout.h"
 #include "presentation/PressableWhen.h"
 #include "presentation/ScrollMoreHint.h"
+#include "presentation/WhenShown.h"
 #include "scene/EndlessMaker.h"
 #include "scene/SceneArt.h"
 #include "uikit/UiKit.h"
@@ -169,8 +170,7 @@ private:
     void PauseMenu();
     void SettingsMenu();
     void SettingsControllers(EndScreen& won, EndScreen& lost);
-    Text& SettingRow(SceneObject& panel, const std::string& name, const std::string& key, float y,
-                     void (SettingsController::*action)());
+    void SettingRow(SceneObject& panel, const Settings::Row& setting, float y);
 
     Scene& m_scene;
     const World& m_world;
@@ -526,15 +526,15 @@ void Builder::PauseMenu() {
 
 // One choice of the settings screen: its name, and a button that shows the choice and
 // changes it.
-Text& Builder::SettingRow(SceneObject& panel, const std::string& name, const std::string& key,
-                          float y, void (SettingsController::*action)()) {
+void Builder::SettingRow(SceneObject& panel, const Settings::Row& setting, float y) {
+    const std::string name(setting.name);
     // The row spans the panel, however wide the screen makes it: the name on the start side,
     // the button on the end side.
     constexpr float MARGIN = 70, BUTTON = 360, GAP = 24;
     RectTransform& row = UiKit::Widget(panel, name + "Row", {TOP, {0, y}, {-2 * MARGIN, 84}});
     row.anchorMin = {0, 1};
     row.anchorMax = {1, 1};
-    Text& caption = UiKit::Label(row.Owner(), "Caption", {}, key, 34);
+    Text& caption = UiKit::Label(row.Owner(), "Caption", {}, std::string(setting.label), 34);
     caption.horizontal = Text::Align::Start;
     auto& captionRect = *caption.GetComponent<RectTransform>();
     captionRect.anchorMin = {0, 0};
@@ -547,31 +547,29 @@ Text& Builder::SettingRow(SceneObject& panel, const std::string& name, const std
     Text& state = UiKit::ValueLabel(button.Owner(), "State", {CENTRE, {0, 4}, {BUTTON - 20, 80}},
                                     32, UiKit::PAPER);
     SettingsController& settings = *m_menus.settings;
-    OnClick(button, [&settings, action] { (settings.*action)(); });
-    return state;
+    OnClick(button, [&settings, &setting] { settings.Press(setting); });
+    settings.m_rows.push_back({&setting, Ref<RectTransform>(&row), Ref<Text>(&state)});
 }
 
 void Builder::SettingsMenu() {
     SceneObject& menu = Menu(MenuID::Settings, "SettingsMenu", false);
-    SceneObject& panel = Panel(menu, {1000, 860});
+    SceneObject& panel = Panel(menu, {1000, 880});
     UiKit::Title(panel, "Title", {TOP, {0, -90}, {700, 90}}, "settings", 56);
     GameController& game = *m_menus.game;
     OnClick(
         Directional(Round(panel, "BackButton", {TOP_LEFT, {115, -105}, {100, 100}}, "icon_back")),
         [&game] { game.CloseSettings(); });
+    // A row for each setting in the table; the settings controller stacks those offered here.
     SettingsController& settings = *m_menus.settings;
-    settings.m_musicState.Reset(
-        &SettingRow(panel, "Music", "setting_music", -200, &SettingsController::ToggleMusic));
-    settings.m_effectsState.Reset(
-        &SettingRow(panel, "Effects", "setting_effects", -295, &SettingsController::ToggleEffects));
-    settings.m_languageState.Reset(&SettingRow(panel, "Language", "setting_language", -390,
-                                               &SettingsController::NextLanguage));
-    settings.m_motionState.Reset(&SettingRow(panel, "Motion", "setting_reduced_motion", -485,
-                                             &SettingsController::ToggleReducedMotion));
-    settings.m_connectedState.Reset(&SettingRow(panel, "Connected", "setting_show_connected", -580,
-                                                &SettingsController::ToggleShowConnected));
-    m_menus.resetButton = &UiKit::TextButton(panel, "ResetButton", {TOP, {0, -720}, {600, 100}},
+    settings.m_firstRowY = -195;
+    settings.m_rowStep = 92;
+    for (const Settings::Row& setting : Settings::Rows())
+        SettingRow(panel, setting, settings.m_firstRowY);
+    m_menus.resetButton = &UiKit::TextButton(panel, "ResetButton", {TOP, {0, -770}, {600, 100}},
                                              Art("button_primary"), "reset_progress", 36);
+    settings.m_afterRows.Reset(m_menus.resetButton->GetComponent<RectTransform>());
+    // The main menu's sound toggle may have switched both sounds since the screen was last up.
+    menu.AddComponent<WhenShown>().action = [&settings] { settings.ShowState(); };
 }
 
 // The settings apply to the board, the cactus, the spray, the end wait and the result screens'

@@ -42,6 +42,7 @@ public:
 
     bool HasVideo() const { return m_video != nullptr; }
     bool HasPreferences() const { return m_preferences != nullptr; }
+    bool HasDevice() const { return m_device != nullptr; }
 
 private:
     std::unique_ptr<Video> m_video;

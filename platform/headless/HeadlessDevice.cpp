@@ -9,4 +9,9 @@ bool HeadlessDevice::OpenURL(const std::string& url) {
     return true;
 }
 
+void HeadlessDevice::Vibrate(int milliseconds) {
+    if (canVibrate)
+        m_vibrations.push_back(milliseconds);
+}
+
 } // namespace platform::headless

@@ -1,5 +1,6 @@
 #pragma once
-// The device stand-in: a language tag the caller sets, and links recorded instead of opened.
+// The device stand-in: a language tag the caller sets, links and buzzes recorded instead of
+// opened and felt.
 #include "platform/Device.h"
 
 #include <string>
@@ -15,10 +16,16 @@ public:
     bool OpenURL(const std::string& url) override;
     const std::vector<std::string>& OpenedURLs() const { return m_opened; }
     bool hasBrowser = true; // false: every address fails to open, as on a machine without one
+    bool CanVibrate() const override { return canVibrate; }
+    void Vibrate(int milliseconds) override;
+    // The buzzes asked for, in milliseconds each; none are kept while canVibrate is false.
+    const std::vector<int>& Vibrations() const { return m_vibrations; }
+    bool canVibrate = false; // true: as a phone's browser that offers vibration
 
 private:
     std::string m_language;
     std::vector<std::string> m_opened;
+    std::vector<int> m_vibrations;
 };
 
 } // namespace platform::headless

@@ -6,6 +6,18 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// Phones' browsers offer vibration; desktop browsers mostly name the call and do nothing, so
+// a pointer that is not coarse (a mouse) counts as no vibration.
+EM_JS(int, saguaro_can_vibrate, (), {
+    return typeof navigator.vibrate == = "function" && typeof matchMedia ==
+           = "function" && matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
+EM_JS(void, saguaro_vibrate, (int milliseconds), { navigator.vibrate(milliseconds); });
+#endif
+
 namespace platform::sdl {
 
 SdlDevice::SdlDevice(std::string languageOverride)
@@ -38,5 +50,16 @@ bool SdlDevice::OpenURL(const std::string& url) {
     return false;
 #endif
 }
+
+#ifdef __EMSCRIPTEN__
+bool SdlDevice::CanVibrate() const {
+    return saguaro_can_vibrate() != 0;
+}
+
+void SdlDevice::Vibrate(int milliseconds) {
+    if (CanVibrate())
+        saguaro_vibrate(milliseconds);
+}
+#endif
 
 } // namespace platform::sdl

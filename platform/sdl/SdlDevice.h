@@ -1,5 +1,6 @@
 #pragma once
-// Device services from SDL: the preferred locale and the system's browser.
+// Device services from SDL: the preferred locale and the system's browser; in a browser, the
+// page's vibration where it offers one (a desktop has none).
 #include "platform/Device.h"
 #include "platform/sdl/SdlLibrary.h"
 
@@ -15,6 +16,10 @@ public:
     // "de-DE", "pt-BR", "ja"; "" when the system names no language.
     std::string LanguageTag() const override;
     bool OpenURL(const std::string& url) override;
+#ifdef __EMSCRIPTEN__
+    bool CanVibrate() const override;
+    void Vibrate(int milliseconds) override;
+#endif
 
 private:
     std::shared_ptr<SdlLibrary> m_library;

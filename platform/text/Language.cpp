@@ -166,7 +166,8 @@ SystemLanguage ChineseVariant(const std::vector<std::string>& parts) {
         if (p == "tw" || p == "hk" || p == "mo" || p == "158" || p == "344" || p == "446")
             return SystemLanguage::ChineseTraditional;
     }
-    return SystemLanguage::Chinese;
+    // A bare "zh" (and "cmn", "zho") most often means the simplified writing of the mainland.
+    return SystemLanguage::ChineseSimplified;
 }
 
 } // namespace

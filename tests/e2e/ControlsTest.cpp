@@ -136,23 +136,34 @@ TEST(Controls, SettingsAreStoredAtOnceKeptForTheNextRunAndTheLanguageChangesTheT
     const auto data = FreshFolder("settings");
     const auto run = Play("settings_change.txt", data);
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    ASSERT_EQ(run.states.size(), 4u) << run.log;
+    ASSERT_EQ(run.states.size(), 6u) << run.log;
     const auto& s = run.states;
     EXPECT_EQ(s[0]["menu"], "Settings");
     EXPECT_EQ(s[0]["timeScale"], 0.0);
+    // A new player sees the connected pipes; the headless device cannot vibrate.
     EXPECT_EQ(s[0]["settings"], json::parse(R"({"music":true,"effects":true,"language":"device",
-                                                "reducedMotion":false,"showConnected":false})"));
+                                                "reducedMotion":false,"showConnected":true,
+                                                "vibration":false})"));
     EXPECT_EQ(s[1]["settings"], json::parse(R"({"music":false,"effects":true,"language":"English",
-                                                "reducedMotion":true,"showConnected":true})"));
-    // German at once: the file, and the title on the screen.
+                                                "reducedMotion":true,"showConnected":false,
+                                                "vibration":false})"));
     EXPECT_EQ(s[1]["title"], "Settings");
-    EXPECT_EQ(s[2]["languageFile"], "_de");
-    EXPECT_EQ(s[2]["title"], "Einstellungen");
-    EXPECT_EQ(s[3]["menu"], "Main");
+    // The list covers the screen: its names and its close button, none of the rows.
+    const auto listed = [](const json& state, const char* name) {
+        return std::count(state["buttons"].begin(), state["buttons"].end(), name) == 1;
+    };
+    EXPECT_TRUE(listed(s[2], "LanguageGerman") && listed(s[2], "LanguageDevice")) << s[2];
+    EXPECT_FALSE(listed(s[2], "MusicButton")) << s[2];
+    EXPECT_EQ(s[3]["menu"], "Settings");
+    EXPECT_TRUE(listed(s[3], "MusicButton") && !listed(s[3], "LanguageGerman")) << s[3];
+    // German at once: the file, and the title on the screen.
+    EXPECT_EQ(s[4]["languageFile"], "_de");
+    EXPECT_EQ(s[4]["title"], "Einstellungen");
+    EXPECT_EQ(s[5]["menu"], "Main");
 
     const auto again = Play("settings_kept.txt", data);
     ASSERT_EQ(again.states.size(), 1u) << again.log;
-    EXPECT_EQ(again.states[0]["settings"], s[2]["settings"]);
+    EXPECT_EQ(again.states[0]["settings"], s[4]["settings"]);
     EXPECT_EQ(again.states[0]["languageFile"], "_de");
 }
 

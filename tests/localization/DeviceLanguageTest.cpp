@@ -21,7 +21,8 @@ TEST(DeviceLanguage, TagsMapToLanguages) {
         {"ko-KR", SystemLanguage::Korean},
         {"ja", SystemLanguage::Japanese},
         {"ar-EG", SystemLanguage::Arabic},
-        {"zh", SystemLanguage::Chinese},
+        {"zh", SystemLanguage::ChineseSimplified},
+        {"cmn", SystemLanguage::ChineseSimplified},
         {"zh-Hans", SystemLanguage::ChineseSimplified},
         {"zh-CN", SystemLanguage::ChineseSimplified},
         {"zh-SG", SystemLanguage::ChineseSimplified},
@@ -51,7 +52,10 @@ TEST(DeviceLanguage, EveryLanguageHasItsNameAndALocaleThatMapsBack) {
     for (int i = 0; i <= static_cast<int>(SystemLanguage::Unknown); ++i) {
         auto language = static_cast<SystemLanguage>(i);
         EXPECT_FALSE(LanguageName(language).empty()) << i;
-        EXPECT_EQ(LanguageFromTag(LocaleTagFor(language)), language) << LanguageName(language);
+        // Chinese with no script or region is read as the simplified writing.
+        const SystemLanguage back =
+            language == SystemLanguage::Chinese ? SystemLanguage::ChineseSimplified : language;
+        EXPECT_EQ(LanguageFromTag(LocaleTagFor(language)), back) << LanguageName(language);
     }
     EXPECT_EQ(LanguageName(SystemLanguage::Swedish), "Swedish");
     EXPECT_EQ(LanguageName(SystemLanguage::ChineseSimplified), "ChineseSimplified");

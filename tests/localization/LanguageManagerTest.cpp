@@ -57,7 +57,8 @@ TEST_F(LanguageChoice, UnsupportedDeviceLanguageFallsBackToTheDefaultFileButKeep
 
 TEST_F(LanguageChoice, ChineseVariantsPickTheirFiles) {
     const std::pair<const char*, const char*> cases[] = {
-        {"zh", "_cn_tr"}, {"zh-TW", "_cn_tr"}, {"zh-Hans-CN", "_zh_cn"}, {"", ""}};
+        {"zh", "_zh_cn"},      {"zh-TW", "_cn_tr"},      {"zh-HK", "_cn_tr"},
+        {"zh-Hant", "_cn_tr"}, {"zh-Hans-CN", "_zh_cn"}, {"", ""}};
     for (const auto& [device, tag] : cases) {
         platform::Engine engine; // one run per device
         platform::headless::Options options;
@@ -155,7 +156,7 @@ TEST(LanguagePairTable, TagsOfTheShippedLanguagesAndTheMissingOnes) {
     EXPECT_EQ(LanguagePair::LanguageTags().size(), 18u);
     EXPECT_EQ(LanguagePair::GetTag(SystemLanguage::English), "");
     EXPECT_EQ(LanguagePair::GetTag(SystemLanguage::Unknown), "");
-    EXPECT_EQ(LanguagePair::GetTag(SystemLanguage::Chinese), "_cn_tr");
+    EXPECT_EQ(LanguagePair::GetTag(SystemLanguage::Chinese), "_zh_cn");
     EXPECT_EQ(LanguagePair::GetTag(SystemLanguage::ChineseTraditional), "_cn_tr");
     EXPECT_EQ(LanguagePair::GetTag(SystemLanguage::ChineseSimplified), "_zh_cn");
     EXPECT_EQ(LanguagePair::GetTag(SystemLanguage::Korean), "_kr");
@@ -251,7 +252,7 @@ TEST_F(LocalizationFixture, FontFollowsTheLoadedFile) {
         {SystemLanguage::Korean, "Noto Sans CJK KR"},
         {SystemLanguage::ChineseSimplified, "Noto Sans CJK SC"},
         {SystemLanguage::ChineseTraditional, "Noto Sans CJK TC"},
-        {SystemLanguage::Chinese, "Noto Sans CJK TC"},
+        {SystemLanguage::Chinese, "Noto Sans CJK SC"},
         {SystemLanguage::Arabic, "Noto Sans Arabic"},
         {SystemLanguage::German, "DejaVu Sans"},
     };

@@ -96,23 +96,29 @@ protected:
         c.Owner().SetActive(true);
     }
 
-    platform::LogCapture log; // the manager's notes, and the image's tag line
+    platform::LogCapture log; // the manager's notes
     LanguageManager* manager = nullptr;
 };
 
-TEST_F(TranslatedElementsTest, ALabelShowsItsKeyAndFollowsALanguageChangeWhenShownAgain) {
+TEST_F(TranslatedElementsTest, ALabelShowsItsKeyAndFollowsALanguageChangeAtOnce) {
     auto& title = Labelled<Localization::TranslatedText>("name", TextFormatting::TitleCase, false);
+    auto& hidden = Labelled<Localization::TranslatedText>("name", TextFormatting::Unchanged, false);
+    hidden.Owner().SetActive(false);
+    auto& gone = Labelled<Localization::TranslatedText>("name", TextFormatting::Unchanged, false);
+    scene().Destroy(gone.Owner());
+    platform::headless::StepFrames(engine, 1);
     EXPECT_EQ(Label(title).text, "Oasis");
     EXPECT_EQ(Label(title).font.family, "DejaVu Sans") << "the language's font";
 
+    // A label shown and one hidden both follow; the destroyed one is no longer told.
     manager->SetLanguage(SystemLanguage::German);
-    EXPECT_EQ(Label(title).text, "Oasis") << "nothing refreshes a label that stays shown";
-    Reshow(title);
     EXPECT_EQ(Label(title).text, "Oase");
+    EXPECT_EQ(Label(hidden).text, "Oase");
     manager->SetLanguage(SystemLanguage::Japanese);
-    title.UpdateText();
     EXPECT_EQ(Label(title).text, "オアシス");
     EXPECT_EQ(Label(title).font.family, "Noto Sans CJK JP");
+    Reshow(title);
+    EXPECT_EQ(Label(title).text, "オアシス");
 
     // A label that keeps its own font keeps it in every language.
     auto& own = Labelled<Localization::TranslatedText>("name", TextFormatting::UpperCase, true);
@@ -128,7 +134,6 @@ TEST_F(TranslatedElementsTest, PlaceholdersAreReplacedInOrderBeforeTheCaseChange
     // "{n}" becomes "{m}", then every "{m}" becomes "20", then "20" becomes "twenty".
     EXPECT_EQ(Label(dynamic).text, "Level twenty of twenty");
     manager->SetLanguage(SystemLanguage::German);
-    Reshow(dynamic);
     EXPECT_EQ(Label(dynamic).text, "Level twenty von twenty");
 
     // An empty placeholder would match everywhere: the update stops and the label keeps its
@@ -139,9 +144,9 @@ TEST_F(TranslatedElementsTest, PlaceholdersAreReplacedInOrderBeforeTheCaseChange
     EXPECT_EQ(Label(dynamic).text, "Level twenty von twenty");
 }
 
-// The picture of the language at its first run, once: a later language change keeps it; a
-// language without its own picture leaves the image empty.
-TEST_F(TranslatedElementsTest, AnImageGetsItsLanguagesPictureOnce) {
+// The picture of the language at its first run and after each language change; a language
+// without its own picture leaves the image empty.
+TEST_F(TranslatedElementsTest, AnImageShowsItsLanguagesPictureAndFollowsAChange) {
     const auto sign = [this] {
         platform::Scene& s = scene();
         s.BeginBuild();
@@ -156,16 +161,17 @@ TEST_F(TranslatedElementsTest, AnImageGetsItsLanguagesPictureOnce) {
     platform::Image* german = sign();
     ASSERT_TRUE(german->sprite);
     EXPECT_EQ(german->sprite->path, "Sprites/sign_de");
-    EXPECT_TRUE(log.Contains("info: _de"));
 
     manager->SetLanguage(SystemLanguage::English);
-    german->Owner().SetActive(false);
-    german->Owner().SetActive(true);
-    EXPECT_EQ(german->sprite->path, "Sprites/sign_de");
+    ASSERT_TRUE(german->sprite);
+    EXPECT_EQ(german->sprite->path, "Sprites/sign");
     EXPECT_EQ(sign()->sprite->path, "Sprites/sign");
 
     manager->SetLanguage(SystemLanguage::Japanese);
+    EXPECT_FALSE(german->sprite);
     EXPECT_FALSE(sign()->sprite);
+    EXPECT_TRUE(
+        log.Contains(R"(error: The picture "Sprites/sign_ja" is missing from the content folder)"));
 }
 
 } // namespace

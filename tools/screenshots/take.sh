@@ -26,6 +26,7 @@ shoot() { # script, subfolder, extra arguments...
 shoot tour.txt . --language en --ads off
 # The same tour on a phone held upright (9:16).
 shoot tour.txt portrait --language en --ads off --window 405x720
+shoot languages.txt portrait --language en --ads off --window 1080x1920
 shoot advert.txt . --language en --ads house
 shoot controls.txt . --language en --ads off
 shoot endless.txt . --language en --ads off
