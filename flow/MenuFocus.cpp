@@ -109,6 +109,12 @@ std::vector<MenuFocus::Target> MenuFocus::Targets() const {
         });
         row = end;
     }
+    const auto rank = [this](const Target& t) {
+        const auto at = std::find(m_ringOrder.begin(), m_ringOrder.end(), t.button->Owner().Name());
+        return at - m_ringOrder.begin();
+    };
+    std::stable_sort(targets.begin(), targets.end(),
+                     [&rank](const Target& a, const Target& b) { return rank(a) < rank(b); });
     return targets;
 }
 

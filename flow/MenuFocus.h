@@ -23,6 +23,10 @@ public:
     // The buttons a screen's focus comes out on when it has one of them (the way on: Next,
     // Retry, Resume); otherwise its first button in reading order that is not a back arrow.
     std::vector<std::string> m_firstChoices;
+    // Buttons that Tab reaches before the rest, in this order, where reading the screen row by
+    // row would mislead: the main menu's column of round buttons beside Play reads top down
+    // after the main buttons, not mixed into their rows (its gear would come last).
+    std::vector<std::string> m_ringOrder;
 
     platform::Button* Focused() const { return m_focused.Get(); }
     // The ring shows round the focused button while the keys are in use.

@@ -167,6 +167,19 @@ TEST(Controls, SettingsAreStoredAtOnceKeptForTheNextRunAndTheLanguageChangesTheT
     EXPECT_EQ(again.states[0]["languageFile"], "_de");
 }
 
+// The gear stands above the help and sound buttons: Tab reaches it after the main buttons, not
+// after everything else.
+TEST(Controls, TabOnTheMainMenuTakesTheMainButtonsThenTheRoundOnesFromTheTop) {
+    const auto run = Play("main_menu_tab.txt", FreshFolder("tab"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    std::vector<std::string> order;
+    for (const json& state : run.states)
+        order.push_back(state["focus"]);
+    EXPECT_EQ(order, (std::vector<std::string>{"PlayButton", "EndlessButton", "SettingsButton",
+                                               "HelpButton", "SoundToggle", "PrivacyButton",
+                                               "PlayButton"}));
+}
+
 TEST(Controls, ResetProgressAsksFirstThenLocksTheLevelsAgain) {
     const auto run = Play("reset_progress.txt", FreshFolder("reset"));
     ASSERT_EQ(run.exitCode, 0) << run.log;
