@@ -1,5 +1,6 @@
 // Grid geometry, the grid input's taps and the grid line renderers.
 #include "board/Grid.h"
+#include "board/GridCursor.h"
 #include "board/GridInput.h"
 #include "board/GridRendererMesh.h"
 #include "board/GridRendererSprite.h"
@@ -219,6 +220,38 @@ TEST_F(GridInputFixture, NothingWhileTheGridIsOffOrTheInterfaceIsInTheWay) {
     EXPECT_TRUE(taps.empty());
     Press(ScreenOf({1, 6}));
     EXPECT_EQ(taps, (std::vector<Vector2Int>{{1, 6}}));
+}
+
+// The keyboard's cursor on a board wider than tall (5 rows of 8): held against each pair of
+// edges it stops in that corner, rows counted against the rows and columns against the columns.
+TEST_F(GridInputFixture, TheKeyboardCursorStopsInEveryCornerOfAWideBoard) {
+    Scene& scene = engine.GetScene();
+    scene.BeginBuild();
+    grid->Owner().AddComponent<Corvane::GridCursor>();
+    scene.EndBuild();
+    const auto press = [this](const char* key, int times) {
+        for (int i = 0; i < times; ++i) {
+            engine.GetInput().keysDown = {key};
+            headless::StepFrames(engine, 1);
+        }
+    };
+    const struct {
+        const char* vertical;
+        const char* horizontal;
+        Vector2Int corner; // row, column
+    } corners[] = {
+        {"Down", "Right", {4, 7}},
+        {"Up", "Right", {0, 7}},
+        {"Down", "Left", {4, 0}},
+        {"Up", "Left", {0, 0}},
+    };
+    for (const auto& c : corners) {
+        taps.clear();
+        press(c.vertical, 12);
+        press(c.horizontal, 12);
+        press("Space", 1);
+        EXPECT_EQ(taps, (std::vector<Vector2Int>{c.corner})) << c.vertical << "-" << c.horizontal;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

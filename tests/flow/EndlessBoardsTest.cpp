@@ -5,6 +5,9 @@
 #include "levels/SaveManager.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <string>
 
 namespace flowtest {
 namespace {
@@ -12,7 +15,9 @@ namespace {
 using namespace std::chrono;
 using Kind = EndlessBoards::Kind;
 
-TEST(EndlessBoardsDaily, TheSeedIsTheUtcDate) {
+// Everyone's daily board is the same at the same moment: the seed is the UTC date wherever
+// the player's clock is set, even fourteen hours ahead or eleven behind.
+TEST(EndlessBoardsDaily, TheSeedIsTheUtcDateInEveryTimeZone) {
     const struct {
         sys_seconds at;
         std::uint64_t seed;
@@ -21,8 +26,19 @@ TEST(EndlessBoardsDaily, TheSeedIsTheUtcDate) {
         {sys_days{2027y / January / 1}, 20270101},
         {sys_days{2028y / February / 29} + 12h, 20280229},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(EndlessBoards::DailySeed(c.at), c.seed);
+    const char* const was = std::getenv("TZ");
+    const std::string kept = was ? was : "";
+    for (const char* zone : {"UTC", "Pacific/Kiritimati", "Pacific/Pago_Pago"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        for (const auto& c : cases)
+            EXPECT_EQ(EndlessBoards::DailySeed(c.at), c.seed) << zone;
+    }
+    if (was)
+        setenv("TZ", kept.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 class EndlessBoardsTest : public FlowScene {

@@ -365,6 +365,35 @@ TEST_F(PreferenceStoreTest, ALockHeldElsewhereWaitsThenSavesLater) {
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+// Another program holding the store's file locked when the game starts is no damage: the file
+// stays where it is with every value, the game reads what it can, and the next start saves.
+TEST_F(PreferenceStoreTest, AStoreLockedElsewhereAtOpenIsNotMovedAsideAndKeepsItsValues) {
+    {
+        PreferenceStore store(file);
+        store.SetInt("level", 7);
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    {
+        platform::LogCapture log;
+        PreferenceStore store(file);
+        EXPECT_EQ(store.GetInt("level"), 7);
+        EXPECT_FALSE(store.Saving());
+        EXPECT_TRUE(store.TakeNotice());
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    for (const auto& entry : fs::directory_iterator(root))
+        EXPECT_EQ(entry.path().string().find("corrupt"), std::string::npos) << entry.path();
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("level"), 7);
+    store.SetInt("after", 1);
+    EXPECT_TRUE(store.Saving());
+}
+
 TEST_F(PreferenceStoreTest, TwoGamesStartingTogetherOnANewFolderBothKeepTheirWrites) {
     const fs::path fresh = root / "new" / "preferences.sqlite3";
     pid_t children[2];
