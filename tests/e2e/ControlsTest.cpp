@@ -180,8 +180,9 @@ TEST(Controls, TabOnTheMainMenuTakesTheMainButtonsThenTheRoundOnesFromTheTop) {
                                                "PlayButton"}));
 }
 
-TEST(Controls, ResetProgressAsksFirstThenLocksTheLevelsAgain) {
-    const auto run = Play("reset_progress.txt", FreshFolder("reset"));
+TEST(Controls, ResetProgressAsksFirstThenLocksTheLevelsAgainAndKeepsTheSettings) {
+    const auto data = FreshFolder("reset");
+    const auto run = Play("reset_progress.txt", data);
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ASSERT_EQ(run.states.size(), 3u) << run.log;
     const auto& s = run.states;
@@ -192,6 +193,14 @@ TEST(Controls, ResetProgressAsksFirstThenLocksTheLevelsAgain) {
     EXPECT_EQ(s[2]["levels"][0],
               json::parse(R"({"number":1,"locked":false,"stars":0,"won":false})"));
     EXPECT_EQ(s[2]["levels"][1]["locked"], true);
+    // Every setting was changed before the reset; the reset is the progress's alone.
+    const json changed = json::parse(R"({"music":false,"effects":true,"language":"English",
+                                         "reducedMotion":true,"showConnected":true})");
+    EXPECT_EQ(s[0]["settings"], changed);
+    EXPECT_EQ(s[2]["settings"], changed);
+    const auto again = Play("settings_kept.txt", data);
+    ASSERT_EQ(again.states.size(), 1u) << again.log;
+    EXPECT_EQ(again.states[0]["settings"], changed);
 }
 
 TEST(Controls, TheSettingsFromThePauseMenuKeepTheGamePausedAndBackLeadsToThePause) {

@@ -1,11 +1,14 @@
 #include "levels/generation/LevelGenerator.h"
 #include "flow/GameplayController.h"
+#include "levels/LevelLoader.h"
 #include "levels/generation/PackPlan.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -17,9 +20,16 @@ TEST(LevelGenerator, EveryLevelKeepsItsGuaranteesAtEveryDifficulty) {
             ASSERT_TRUE(level) << "difficulty " << difficulty;
             SCOPED_TRACE(level->text);
             EXPECT_TRUE(level->board.GameProblems().empty());
-            EXPECT_TRUE(
-                LevelGuarantees::Faults(level->board, level->route, level->budget, difficulty)
-                    .empty());
+            // The level as the game reads its text keeps the guarantees, on the budget the
+            // player gets from the text's move count.
+            const Level read = LevelLoader::LoadLevel(level->text);
+            std::vector<LevelBoard::Problem> problems;
+            const LevelBoard board = LevelBoard::FromRows(read.elements, read.rotations, problems);
+            EXPECT_TRUE(problems.empty());
+            const int budget = Level::MoveBudget(read.moves, 2.0f);
+            EXPECT_EQ(budget, level->budget);
+            EXPECT_EQ(LevelGuarantees::Faults(board, level->route, budget, difficulty),
+                      std::vector<std::string>{});
             // The one route within the budget is the planted one, and it is the cheapest.
             const auto routes = LevelSolver::Routes(level->board, level->budget, 5);
             ASSERT_EQ(routes.size(), 1u);
@@ -27,12 +37,22 @@ TEST(LevelGenerator, EveryLevelKeepsItsGuaranteesAtEveryDifficulty) {
             EXPECT_EQ(routes[0].turns, level->fewest);
             EXPECT_GE(level->traits.forks, LevelGuarantees::MinForks(difficulty));
             EXPECT_GE(level->effort, level->fewest);
-            EXPECT_EQ(level->budget, LevelGenerator::Budget(level->moves, 2.0f));
             // Eleven lines, no line break after the move count.
             EXPECT_EQ(std::count(level->text.begin(), level->text.end(), '\n'), 10);
             EXPECT_NE(level->text.back(), '\n');
         }
     }
+}
+
+// The fewest forks rise from one to six over the difficulties, rounded to the nearest: a
+// truncation would ask a middle difficulty for one fork less.
+TEST(LevelGuarantees, TheFewestForksAreRoundedAtEveryDifficulty) {
+    const struct {
+        float difficulty;
+        int forks;
+    } cases[] = {{1, 1}, {4, 3}, {5.5f, 4}, {8, 5}, {10, 6}, {0, 1}, {12, 6}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LevelGuarantees::MinForks(c.difficulty), c.forks) << c.difficulty;
 }
 
 TEST(LevelGenerator, HarderLevelsAskForMoreSearch) {
