@@ -66,6 +66,8 @@ void AudioController::PlaySFX(int id) {
     ++self->m_plays.at(std::size_t(id));
     source->Play();
     const std::string& clip = source->clip;
+    if (self->m_started.size() >= STARTED_KEPT)
+        self->m_started.erase(self->m_started.begin());
     self->m_started.push_back(clip.substr(clip.find_last_of('/') + 1));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,10 @@ public:
     // Fades channel `id` out and stops it (the water loop); a play meanwhile keeps it going.
     static void StopSFX(int id);
     // The names of the effects started (their clip's file name: "pop", "water"...) since the
-    // last call, oldest first.
+    // last call, oldest first; the last STARTED_KEPT of them, so that a game nobody asks keeps
+    // no growing list.
     static std::vector<std::string> TakeStartedSounds();
+    static constexpr std::size_t STARTED_KEPT = 256;
     static void StopBackgroundSource();
     static void StartBackgroundSource();
     static void StopAmbientSource();

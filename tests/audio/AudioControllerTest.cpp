@@ -142,5 +142,16 @@ TEST_F(AudioControllerTest, APlayOvertakesAFadeOutAndIsHeardAtFullVolume) {
     EXPECT_TRUE(Ctl::TakeStartedSounds().empty());
 }
 
+// Nobody may ever ask for the sounds started (a game played, not scripted): the list keeps the
+// latest only.
+TEST_F(AudioControllerTest, TheSoundsStartedKeepTheLatestOnly) {
+    Ctl::PlaySFX(Ctl::UI_BUTTON);
+    for (std::size_t i = 0; i < Ctl::STARTED_KEPT; ++i)
+        Ctl::PlaySFX(Ctl::POP);
+    const auto started = Ctl::TakeStartedSounds();
+    ASSERT_EQ(started.size(), Ctl::STARTED_KEPT);
+    EXPECT_EQ(started.front(), "pop") << "the oldest went first";
+}
+
 } // namespace
 } // namespace audiotest
