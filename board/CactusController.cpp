@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Tween.h"
+#include "presentation/PresentationSpeed.h"
 
 using namespace platform;
 
@@ -41,7 +42,7 @@ void CactusController::OnEnable() {
 }
 
 Task CactusController::DisableAnimator() {
-    co_await WaitSeconds{m_spawnTime};
+    co_await WaitSeconds{PresentationSpeed::Seconds(m_spawnTime)};
     if (auto* animator = Animator())
         animator->SetEnabled(false);
     if (SpriteRenderer() == nullptr)
@@ -68,7 +69,7 @@ void CactusController::Revive() {
 Task CactusController::Revival() {
     const int sh = m_health;
     const int th = TotalHealth();
-    co_await Tween(m_reviveTime, Tween::Scaled, [&](float share) {
+    co_await Tween(PresentationSpeed::Seconds(m_reviveTime), Tween::Scaled, [&](float share) {
         SetHealth(static_cast<int>(static_cast<float>(sh) + static_cast<float>(th - sh) * share));
     });
     co_await WaitSeconds{0.5f};

@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/SceneSingleton.h"
 #include "platform/core/Tween.h"
+#include "presentation/PresentationSpeed.h"
 
 #include <algorithm>
 #include <cmath>
@@ -295,7 +296,8 @@ Task PipesController::CompletedAnimation() {
 
     while (m_handle && turned < m_handleTurnRotation) {
         const float a = Rotation::EulerZ(m_handle->LocalRotation());
-        m_handle->RotateZ(m_handleTurnSpeed * GetEngine().GetTime().SmoothDeltaTime());
+        m_handle->RotateZ(m_handleTurnSpeed * PresentationSpeed::Speed() *
+                          GetEngine().GetTime().SmoothDeltaTime());
         const float b = Rotation::EulerZ(m_handle->LocalRotation());
         turned += std::fabs(b - a);
         co_await NextFrame{};
@@ -321,10 +323,11 @@ Task PipesController::CompletedAnimation() {
                     break;
                 }
             }
-            fill->Fill(controller, m_fillSpeed);
+            const float fillSpeed = m_fillSpeed * PresentationSpeed::Speed();
+            fill->Fill(controller, fillSpeed);
             const AnimationPlayer* player = object.GetComponentInChildren<AnimationPlayer>();
             const float duration = player ? player->CurrentStateLength() : 0.0f;
-            co_await Tween(duration * (1.0f / m_fillSpeed), Tween::Scaled);
+            co_await Tween(duration * (1.0f / fillSpeed), Tween::Scaled);
         }
 
         if (next == m_endIndex)

@@ -1,15 +1,12 @@
 #include "flow/GameController.h"
 
 #include "audio/AudioController.h"
-#include "levels/GameStats.h"
-#include "levels/SaveManager.h"
-#include "platform/AdProvider.h"
+#include "flow/TimeRule.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneSingleton.h"
 
-#include <string>
+#include <algorithm>
 
 using namespace platform;
 
@@ -32,157 +29,71 @@ void GameController::Start() {
     m_menuController->OnMenuLeft.Subscribe(this, &GameController::HandleMenuleft);
     m_menuController->OnBack.Subscribe(this, &GameController::HandleBack);
     if (::PipesController* board = m_gameplayController->LevelController()->PipesController())
-        board->OnSolved.Subscribe(this, &GameController::LevelSolved);
+        board->OnSolved.Subscribe(*this, [this] { Session().LevelSolved(); });
     m_menuController->SetMenu(MenuID::Main, true, true);
     // The popup factory's announcements reach PopupCreated / PopupDestroyed through the scene.
     AudioController::SetSourceVolume(AudioController::AMBIENT, 0);
 }
 
-const std::vector<Pack>& GameController::Packs() const {
-    return m_gameplayController->LevelController()->Packs();
+AdvertPacing& GameController::Adverts() {
+    if (!m_adverts)
+        m_adverts.emplace(GetEngine());
+    return *m_adverts;
 }
 
-void GameController::SetTimeScale(float scale) {
-    GetEngine().GetTime().SetTimeScale(scale);
+LevelSession& GameController::Session() {
+    if (!m_session)
+        m_session.emplace(LevelSession::Parts{*this, *m_menuController, *m_gameplayController,
+                                              m_endScreen.Get(), m_endScreenLost.Get(),
+                                              m_endless.Get(), Adverts()});
+    return *m_session;
 }
 
-void GameController::RequestAdvert() {
-    AdProvider& ads = GetEngine().GetFacilities().GetAds();
-    if (ads.IsLoaded())
-        ads.Show();
-}
-
-void GameController::BeginBoard() {
-    StopAllTasks();
-    m_gameOver = false;
-}
+// ---------------------------------------------------------------------------------------------
+// The life of a level, in LevelSession
 
 void GameController::StartLevel(int packID, int levelID) {
-    Log::Info("Starting level " + std::to_string(packID) + " " + std::to_string(levelID));
-    {
-        SaveManager::Transaction start;
-        BeginBoard();
-        GameStats::SetLastPackPlayed(packID);
-        GameStats::SetLastLevelPlayed(packID, levelID);
-    }
-    if (EndlessBoards* endless = m_endless.Get())
-        endless->Leave();
-    m_gameplayController->StartLevel(packID, levelID);
-    m_menuController->SetMenu(MenuID::Gameplay, true, false);
+    Session().StartLevel(packID, levelID);
 }
 
 void GameController::StartEndless(EndlessBoards::Kind kind) {
-    EndlessBoards* endless = m_endless.Get();
-    if (endless == nullptr || !endless->Make(kind))
-        return;
-    ReplayEndless();
+    Session().StartEndless(kind);
 }
 
 void GameController::ReplayEndless() {
-    EndlessBoards* endless = m_endless.Get();
-    if (endless == nullptr || endless->Board() == nullptr)
-        return;
-    {
-        SaveManager::Transaction start;
-        BeginBoard();
-    }
-    m_gameplayController->StartBoard(*endless->Board());
-    endless->Enter();
-    m_menuController->SetMenu(MenuID::Gameplay, true, false);
+    Session().ReplayEndless();
 }
 
 void GameController::GameWon() {
-    RequestAdvert();
-    GameOver(GameOverReason::Won);
+    Session().GameWon();
 }
 
 void GameController::GameLost() {
-    RequestAdvert();
-    GameOver(GameOverReason::Lost);
+    Session().GameLost();
 }
 
 void GameController::GameOver(GameOverReason reason) {
-    if (m_gameOver)
-        return;
-    m_gameOver = true;
-    StartTask(EndGame(reason), END_GAME_TASK);
-}
-
-Task GameController::EndGame(GameOverReason reason) {
-    co_await WaitSeconds{m_endGameDelay};
-    GameplayController& gameplay = *m_gameplayController;
-    if (reason == GameOverReason::Won) {
-        m_menuController->SetMenu(MenuID::EndWon, true, false);
-        if (EndScreen* screen = m_endScreen.Get())
-            screen->Set(gameplay.CurrentScore(), gameplay.CurrentStars(), ShownTotal());
-    } else {
-        m_menuController->SetMenu(MenuID::EndLost, true, false);
-        if (EndScreen* screen = m_endScreenLost.Get())
-            screen->Set(gameplay.CurrentScore(), gameplay.CurrentStars(), ShownTotal());
-    }
-}
-
-void GameController::LevelSolved() {
-    // One transaction for the whole win: a kill leaves every part of it or none, never a best
-    // score without its unlock or a pack total without the win.
-    SaveManager::Transaction win;
-    RecordWin();
-}
-
-void GameController::RecordWin() {
-    if (PlayingEndless()) {
-        // An endless board keeps its own bests; the packs' progress stays as it was.
-        Log::Info("Score: " + std::to_string(m_gameplayController->CurrentScore()));
-        m_endless->RecordWin(m_gameplayController->CurrentScore());
-        return;
-    }
-    SaveScore();
-    UnlockNextLevel();
-}
-
-int GameController::ShownTotal() const {
-    if (PlayingEndless())
-        return m_endless->BestScore(m_endless->CurrentKind());
-    return GameStats::GetTotalScore(m_gameplayController->CurrentLevel().x);
+    Session().GameOver(reason);
 }
 
 void GameController::SaveScore() {
-    GameplayController& gameplay = *m_gameplayController;
-    ::LevelController& levels = *gameplay.LevelController();
-    const int score = gameplay.CurrentScore();
-    const int stars = gameplay.CurrentStars();
-    Log::Info("Score: " + std::to_string(score) + "/ " +
-              std::to_string(levels.CurrentLevelMaxScore()) + ": " + std::to_string(stars));
-    if (const Level* level = levels.CurrentLevel()) {
-        level->SaveMaxScore(score);
-        level->SaveMaxStars(stars);
-    }
-    const int pack = gameplay.CurrentLevel().x;
-    // Every win counts in full towards the pack, also a replay that beats no best.
-    GameStats::AddTotalScore(pack, score);
+    Session().SaveScore();
 }
 
 void GameController::UnlockNextLevel() {
-    const auto& packs = Packs();
-    int pack = m_gameplayController->CurrentLevel().x;
-    int next = m_gameplayController->CurrentLevel().y + 1;
-    if (next >= static_cast<int>(packs.at(static_cast<std::size_t>(pack)).levels.size())) {
-        Log::Info("Pack Finished!");
-        ++pack;
-        if (pack >= static_cast<int>(packs.size())) {
-            Log::Info("Finished all packs!");
-            return;
-        }
-        next = 0;
-        // Finishing a pack opens the next one, now and (through its first level's flag) in
-        // every later run.
-        if (packs[static_cast<std::size_t>(pack)].locked)
-            ::LevelController::UnlockPack(pack);
-    }
-    const auto& levels = packs[static_cast<std::size_t>(pack)].levels;
-    if (next < static_cast<int>(levels.size()))
-        levels[static_cast<std::size_t>(next)].SetLocked(false);
+    Session().UnlockNextLevel();
 }
+
+void GameController::ToNextLevel() {
+    Session().ToNextLevel();
+}
+
+void GameController::RestartLevel() {
+    Session().RestartLevel();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Navigation
 
 void GameController::ToMainMenu() {
     m_menuController->SetMenu(MenuID::Main, true, false);
@@ -207,61 +118,16 @@ void GameController::ToLevelsOfCurrentPack() {
     ToLevelSelect();
 }
 
-void GameController::ToNextLevel() {
-    if (PlayingEndless()) {
-        const auto kind = m_endless->CurrentKind();
-        // There is one daily board a day; after it comes an endless one of the same effort.
-        StartEndless(kind == EndlessBoards::Kind::Daily ? EndlessBoards::Kind::Medium : kind);
-        return;
-    }
-    const auto& packs = Packs();
-    const int pack = m_gameplayController->CurrentLevel().x;
-    const int level = m_gameplayController->CurrentLevel().y;
-    if (level + 1 < static_cast<int>(packs.at(static_cast<std::size_t>(pack)).levels.size())) {
-        StartLevel(pack, level + 1);
-        return;
-    }
-    Log::Info("Pack Finished!");
-    if (pack + 1 >= static_cast<int>(packs.size())) {
-        Log::Info("Finished all packs!");
-        ToPackSelect();
-    } else if (packs[static_cast<std::size_t>(pack + 1)].locked) {
-        Log::Info("Next pack not unlocked");
-        ToPackSelect();
-    } else {
-        StartLevel(pack + 1, 0);
-    }
-}
-
-bool GameController::CanRestart() const {
-    const ::PipesController* board = m_gameplayController->LevelController()->PipesController();
-    return board == nullptr || !board->PipesConnected();
-}
-
-void GameController::RestartLevel() {
-    if (!CanRestart())
-        return;
-    RequestAdvert();
-    if (PlayingEndless()) {
-        ReplayEndless();
-        return;
-    }
-    const int pack = GameStats::LastPackPlayed();
-    StartLevel(pack, GameStats::GetLastLevelPlayed(pack));
-}
-
 void GameController::Pause() {
     m_menuController->SetMenu(MenuID::Pause, true, false);
-    SetTimeScale(0);
 }
 
 void GameController::Resume() {
     m_menuController->SetMenu(MenuID::Gameplay, true, false);
-    SetTimeScale(1);
 }
 
 void GameController::QuitLevel() {
-    RequestAdvert();
+    Adverts().AtQuit();
     m_gameplayController->QuitGame();
     ToMainMenu();
 }
@@ -272,14 +138,6 @@ void GameController::OpenSettings() {
 
 void GameController::CloseSettings() {
     m_menuController->Back();
-}
-
-void GameController::StopTime() {
-    SetTimeScale(0);
-}
-
-void GameController::ResumeTime() {
-    SetTimeScale(1);
 }
 
 std::optional<GameController::MenuID> GameController::MenuAbove(MenuID id) {
@@ -324,10 +182,7 @@ void GameController::AmbientFollowsTheMenu(MenuID id, bool entered) {
 
 void GameController::HandleMenuSwitch(MenuID id) {
     AmbientFollowsTheMenu(id, true);
-    if (id == MenuID::Gameplay)
-        SetTimeScale(1);
-    else if (id == MenuID::Settings)
-        SetTimeScale(0);
+    FollowTheTimeRule();
     // The menus see through to the desert; the last board and its cactus are not theirs.
     if (HidesTheBoard(id))
         m_gameplayController->Hide();
@@ -335,10 +190,6 @@ void GameController::HandleMenuSwitch(MenuID id) {
 
 void GameController::HandleMenuleft(MenuID id) {
     AmbientFollowsTheMenu(id, false);
-    if (id == MenuID::Pause)
-        SetTimeScale(1);
-    else if (id == MenuID::Gameplay)
-        SetTimeScale(0);
 }
 
 void GameController::HandleBack(MenuID id) {
@@ -389,16 +240,33 @@ void GameController::Update() {
         ToNextLevel();
 }
 
+// ---------------------------------------------------------------------------------------------
+// Time
+
+void GameController::FollowTheTimeRule() {
+    const PopupFactory* factory = m_popupFactory.Get();
+    const bool popupShown = m_popupsOpen > 0 || (factory != nullptr && factory->popupActive());
+    GetEngine().GetTime().SetTimeScale(
+        TimeRule::TimeScaleFor(m_menuController->CurrentMenu(), popupShown, m_timeHeld));
+}
+
+void GameController::StopTime() {
+    m_timeHeld = true;
+    FollowTheTimeRule();
+}
+
+void GameController::ResumeTime() {
+    m_timeHeld = false;
+    FollowTheTimeRule();
+}
+
 void GameController::PopupCreated() {
-    SetTimeScale(0);
+    ++m_popupsOpen;
+    FollowTheTimeRule();
 }
 
 void GameController::PopupDestroyed() {
-    if (const PopupFactory* factory = m_popupFactory.Get(); factory && factory->popupActive())
-        return;
-    // A question asked on the pause or settings screen leaves the game paused behind it.
-    const MenuID menu = m_menuController->CurrentMenu();
-    if (menu == MenuID::Pause || menu == MenuID::Settings)
-        return;
-    SetTimeScale(1);
+    // A popup shown without an announcement (a simple one) is still announced as it goes.
+    m_popupsOpen = std::max(0, m_popupsOpen - 1);
+    FollowTheTimeRule();
 }

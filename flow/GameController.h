@@ -1,12 +1,14 @@
 #pragma once
-// The root of the game flow: starts levels, ends games, saves results, unlocks the next level,
-// asks for adverts and switches menus. It also owns the pause rule: the global time scale is 0
-// whenever the player is not playing (menus left from play, pause, an open popup) and 1 when
-// play goes on.
+// The root of the game flow and the face the menus' buttons call: navigation between the menus
+// and the back key here; the life of one level in LevelSession; when adverts are offered in
+// AdvertPacing; the time scale from the one rule of TimeRule, applied whenever the menu shown
+// or the popups open change.
+#include "flow/AdvertPacing.h"
 #include "flow/EndScreen.h"
 #include "flow/EndlessBoards.h"
 #include "flow/GameplayController.h"
 #include "flow/LevelSelect.h"
+#include "flow/LevelSession.h"
 #include "flow/MenuController.h"
 #include "platform/core/Component.h"
 #include "popups/PopupFactory.h"
@@ -15,13 +17,9 @@
 
 class GameController : public platform::Component {
 public:
-    enum class GameOverReason : int { Lost = 0, Won = 1 };
+    using GameOverReason = LevelSession::Result;
     using MenuID = MenuController::MenuID;
-
-    static constexpr float END_GAME_DELAY = 1.0f; // seconds of game time
-    // The wait before the result screen; reduced motion shortens it.
-    float m_endGameDelay = END_GAME_DELAY;
-    static constexpr const char* END_GAME_TASK = "EndGame";
+    static constexpr float END_GAME_DELAY = LevelSession::END_GAME_DELAY;
 
     // Set in the scene.
     platform::Ref<MenuController> m_menuController;
@@ -35,7 +33,7 @@ public:
     static GameController* Instance();
 
     // Set once a win or loss of the current level has been accepted, until the next start.
-    bool GameIsOver() const { return m_gameOver; }
+    bool GameIsOver() const { return m_session && m_session->GameIsOver(); }
 
     void StartLevel(int packID, int levelID);
     // A new endless board of that kind (easy, medium, hard, daily), or the current one again.
@@ -56,8 +54,7 @@ public:
     void ToLevelsOfCurrentPack();
     void ToNextLevel();
     void RestartLevel();
-    // From the solving turn on the level is as good as won; a restart would throw that away.
-    bool CanRestart() const;
+    bool CanRestart() const { return !m_session || m_session->CanRestart(); }
     void Pause();
     void Resume();
     void QuitLevel();
@@ -65,6 +62,7 @@ public:
     // opened. The game stays paused while it shows.
     void OpenSettings();
     void CloseSettings();
+    // The scene's hold on the time: stopped until released, whatever the menu.
     void StopTime();
     void ResumeTime();
     // The back arrow of the menus: up to the menu above the current one, whichever way the
@@ -102,22 +100,15 @@ private:
     // blows: it fades in as the gameplay menu is entered (a level starts, play resumes) and
     // out as it is left (pause, a result, quit), under the sound toggle's volume.
     static void AmbientFollowsTheMenu(MenuID id, bool entered);
-    platform::Task EndGame(GameOverReason reason);
-    void RequestAdvert();
-    void SetTimeScale(float scale);
-    const std::vector<Pack>& Packs() const;
+    void FollowTheTimeRule();
+    bool PlayingEndless() const { return m_session && m_session->PlayingEndless(); }
+    // Made on first use, once the scene has set the parts it works with.
+    LevelSession& Session();
+    AdvertPacing& Adverts();
 
-    // The board's Play is solved: the win is recorded at once (best score and stars, the pack
-    // total, the next level's unlock), whatever happens to the water, the revival or the game
-    // afterwards; the result screen only follows later.
-    void LevelSolved();
-    void RecordWin();
-    // Before any board starts: the wait for an earlier result screen ends.
-    void BeginBoard();
-    bool PlayingEndless() const { return m_endless && m_endless->Playing(); }
-    // The total a result screen counts up to: the pack's, or an endless kind's best.
-    int ShownTotal() const;
-
-    bool m_gameOver = false;
+    std::optional<AdvertPacing> m_adverts;
+    std::optional<LevelSession> m_session;
+    bool m_timeHeld = false;
+    int m_popupsOpen = 0; // announced by the popup factory and not yet gone
     static platform::Ref<GameController> m_instance;
 };

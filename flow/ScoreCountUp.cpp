@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Tween.h"
+#include "presentation/PresentationSpeed.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ void ScoreCountUp::Show(int value) {
 }
 
 Task ScoreCountUp::CountUp(int to) {
-    co_await Tween(duration, Tween::Unscaled,
+    co_await Tween(PresentationSpeed::Seconds(duration), Tween::Unscaled,
                    [&](float share) { Show(static_cast<int>(share * static_cast<float>(to))); });
     Show(to);
 }

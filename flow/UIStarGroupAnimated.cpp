@@ -1,6 +1,7 @@
 #include "flow/UIStarGroupAnimated.h"
 
 #include "platform/core/Tween.h"
+#include "presentation/PresentationSpeed.h"
 
 #include <algorithm>
 
@@ -18,7 +19,8 @@ void UIStarGroupAnimated::SetStatus(int count) {
         Image* image = m_stars[static_cast<std::size_t>(i)].Get();
         if (image == nullptr)
             continue;
-        StartTask(DisplayStar(Ref<SceneObject>(image->Owner()), m_delay * static_cast<float>(i)),
+        StartTask(DisplayStar(Ref<SceneObject>(image->Owner()),
+                              PresentationSpeed::Seconds(m_delay) * static_cast<float>(i)),
                   DISPLAY_STAR_TASK);
     }
 }

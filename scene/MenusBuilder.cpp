@@ -169,7 +169,7 @@ private:
                           bool won);
     void PauseMenu();
     void SettingsMenu();
-    void SettingsControllers(EndScreen& won, EndScreen& lost);
+    void SettingsControllers();
     void SettingRow(SceneObject& panel, const Settings::Row& setting, float y);
 
     Scene& m_scene;
@@ -572,20 +572,12 @@ void Builder::SettingsMenu() {
     menu.AddComponent<WhenShown>().action = [&settings] { settings.ShowState(); };
 }
 
-// The settings apply to the board, the cactus, the spray, the end wait and the result screens'
-// count-ups; they are set before the menus are built, so that the rows can reach them.
-void Builder::SettingsControllers(EndScreen& won, EndScreen& lost) {
+// The settings apply to the board and the spray (reduced motion speeds up the rest through the
+// presentation speed); they are set before the menus are built, so that the rows can reach them.
+void Builder::SettingsControllers() {
     SettingsController& settings = *m_menus.settings;
     auto& motion = m_menus.settings->Owner().AddComponent<ReducedMotion>();
-    motion.m_board.Reset(m_world.board);
-    motion.m_cactus.Reset(m_world.cactus);
     motion.m_spray.Reset(m_world.board->m_water.Get());
-    motion.m_game.Reset(m_menus.game);
-    for (EndScreen* screen : {&won, &lost}) {
-        motion.m_countUps.push_back(screen->m_scoreDisplay);
-        motion.m_countUps.push_back(screen->m_totalScore);
-        motion.m_starGroups.push_back(screen->m_scoreStars);
-    }
     settings.m_motion.Reset(&motion);
     settings.m_board.Reset(m_world.board);
     settings.m_levels.Reset(m_world.levels);
@@ -616,7 +608,7 @@ Menus Builder::Build() {
     PauseMenu();
     EndScreen& lost = ResultMenu(MenuID::EndLost, "LostMenu", "level_lost", false);
     SettingsMenu();
-    SettingsControllers(won, lost);
+    SettingsControllers();
     endless.m_seedLabel.Reset(m_menus.seedLabel);
     endless.m_levelLabel.Reset(m_menus.levelLabel);
 

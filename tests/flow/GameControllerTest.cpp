@@ -198,7 +198,8 @@ TEST_F(GameControllerTest, TimeRunsOnlyWhilePlaying) {
     EXPECT_FALSE(gameplayParent->ActiveSelf());
     EXPECT_EQ(Ads().Asked(), 1);
 
-    // After a game ends the time stays stopped on every menu until a level starts.
+    // A result screen stops the time; the menus reached from it let it run again, as the
+    // menus reached from a quit level do: the time follows the menu shown, not the way there.
     game->StartLevel(0, 1);
     ReportLoss();
     headless::StepSeconds(engine, 1.05f);
@@ -207,7 +208,11 @@ TEST_F(GameControllerTest, TimeRunsOnlyWhilePlaying) {
     EXPECT_EQ(CountText(*lostScreen), "0");
     game->ToLevelSelect();
     game->ToMainMenu();
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
+    game->OpenSettings();
     EXPECT_FLOAT_EQ(TimeScale(), 0);
+    game->CloseSettings();
+    EXPECT_FLOAT_EQ(TimeScale(), 1);
     game->StartLevel(0, 1);
     EXPECT_FLOAT_EQ(TimeScale(), 1);
 }
