@@ -9,6 +9,7 @@
 #include "levels/LevelController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <vector>
