@@ -6,6 +6,7 @@
 #include "board/PipesController.h"
 #include "flow/EndScreen.h"
 #include "flow/EndlessBoards.h"
+#include "flow/HintController.h"
 #include "flow/LevelSelect.h"
 #include "flow/MenuController.h"
 #include "flow/MenuFocus.h"
@@ -250,6 +251,9 @@ std::string StateJson(Engine& engine) {
     state["settings"] = SettingsNow(engine.GetScene());
     state["focus"] = Focus(scene, engine.GetFacilities().GetVideo().ScreenSize());
     state["sounds"] = AudioController::TakeStartedSounds();
+    const auto* hints = scene.FindFirst<HintController>();
+    const auto hinted = hints ? hints->Shown() : std::nullopt;
+    state["hint"] = hinted ? json::array({hinted->x, hinted->y}) : json(nullptr);
     const auto* endless = scene.FindFirst<EndlessBoards>();
     state["endless"] = endless && endless->Playing()
                            ? json{{"kind", static_cast<int>(endless->CurrentKind())},

@@ -27,7 +27,7 @@ bool ValidWhere(const std::vector<std::string>& args) {
 void CheckKey(const ScriptCommand& c, const std::string& name) {
     static const std::set<std::string> keys{"Escape", "Enter", "Space", "Tab", "Shift+Tab", "Up",
                                             "Down",   "Left",  "Right", "W",   "A",         "S",
-                                            "D",      "P",     "R",     "N"};
+                                            "D",      "P",     "R",     "N",   "H"};
     if (c.verb == "key" && keys.count(c.args.at(0)) == 0)
         throw std::runtime_error(name + ":" + std::to_string(c.line) + ": unknown key \"" +
                                  c.args[0] + "\"");

@@ -1,6 +1,7 @@
 #include "board/PipesController.h"
 
 #include "board/PipeFill.h"
+#include "board/WaterReach.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -103,7 +104,7 @@ void PipesController::Show(::Play play) {
     if (m_water)
         m_water->Owner().SetActive(false);
     m_inputEnabled = true;
-    TintConnected();
+    ShowWaterReach();
 }
 
 LevelBoard PipesController::Populate(const std::vector<std::string>& sections,
@@ -204,7 +205,7 @@ void PipesController::Rotate(Vector2Int index) {
 }
 
 void PipesController::PipeRotationCompleted(Pipe&) {
-    TintConnected();
+    ShowWaterReach();
     const PipeRules::WalkResult& water = m_play.Water();
     if (water.end == PipeRules::WalkEnd::DeadEnd)
         if (const auto pipe = GetPipe(water.at))
@@ -225,22 +226,20 @@ std::vector<Vector2Int> PipesController::ConnectedCells() const {
 
 void PipesController::SetShowConnected(bool show) {
     m_showConnected = show;
-    TintConnected();
+    ShowWaterReach();
 }
 
-void PipesController::TintConnected() {
-    std::set<std::pair<int, int>> connected;
-    if (m_showConnected)
-        for (const Vector2Int cell : ConnectedCells())
-            connected.insert({cell.x, cell.y});
-    for (const auto& pipe : m_activePipes) {
-        SpriteRenderer* renderer =
-            pipe && pipe->transform ? pipe->transform->GetComponent<SpriteRenderer>() : nullptr;
-        if (renderer != nullptr)
-            renderer->SetColor(connected.count({pipe->index.x, pipe->index.y}) > 0
-                                   ? m_connectedTint
-                                   : Color{1, 1, 1, 1});
-    }
+void PipesController::ShowWaterReach() {
+    WaterReach* reach = Owner().GetComponent<WaterReach>();
+    const Corvane::Grid* grid = Grid();
+    if (reach == nullptr || grid == nullptr)
+        return;
+    std::vector<WaterReach::Piece> pieces;
+    for (const auto& pipe : m_activePipes)
+        if (pipe && pipe->transform)
+            pieces.push_back(
+                {pipe->index, pipe->transform.Get(), m_play.Board().At(pipe->index).type});
+    reach->Show(m_play, pieces, *grid, m_showConnected);
 }
 
 bool PipesController::CheckAllCorrect() const {

@@ -79,10 +79,9 @@ public:
     float m_handleTurnRotation = 720;
     float m_handleTurnSpeed = 1;
 
-    // The connected-pipes assist: after every turn the pieces that the water walk reaches from
-    // the tap are tinted, so the player sees how far the path runs. It changes no rule.
+    // The connected-pipes assist: after every turn the board's WaterReach shows how far the
+    // water walk runs from the tap. It changes no rule.
     bool m_showConnected = false;
-    platform::Color m_connectedTint{0.55f, 0.85f, 1.0f, 1};
     void SetShowConnected(bool show);
     // The cells the water walk reaches from the start cell, in path order.
     std::vector<platform::Vector2Int> ConnectedCells() const;
@@ -100,6 +99,8 @@ public:
     // From the turn that solves the level until the next one is set.
     bool PipesConnected() const { return m_play.Solved(); }
     bool InputEnabled() const { return m_inputEnabled; }
+    // Pays a move of the level for a hint (see Play::SpendHint).
+    bool SpendHint() { return m_play.SpendHint(); }
     // The level as it stands: what every turn so far decided.
     const ::Play& CurrentPlay() const { return m_play; }
 
@@ -129,7 +130,7 @@ public:
 
 private:
     static PipesController* Instance();
-    void TintConnected();
+    void ShowWaterReach();
 
     // Makes the pieces and returns the board they form, for the Play.
     LevelBoard Populate(const std::vector<std::string>& sections,

@@ -46,6 +46,13 @@ bool Play::Turn(platform::Vector2Int cell) {
     return true;
 }
 
+bool Play::SpendHint() {
+    if (!HintOffered())
+        return false;
+    --m_movesLeft;
+    return true;
+}
+
 void Play::Judge() {
     m_water = m_board.Walk();
     if (m_water.end == PipeRules::WalkEnd::Solved)

@@ -43,6 +43,12 @@ public:
     // board loses the level.
     bool Turn(platform::Vector2Int cell);
 
+    // Whether a hint may be bought: the level is being played, turns cost moves and more than
+    // one move is left (the move a hint costs must not be the last).
+    bool HintOffered() const { return m_status == Status::Playing && m_counted && m_movesLeft > 1; }
+    // Pays one move for a hint; false, and nothing paid, when no hint is offered.
+    bool SpendHint();
+
     const LevelBoard& Board() const { return m_board; }
     Status State() const { return m_status; }
     bool Solved() const { return m_status == Status::Solved; }

@@ -106,9 +106,23 @@ void LevelController::OnPipeRotateComplete() {
         OnLevelLost.Invoke();
         return;
     }
+    MatchCactusToMoves();
+}
+
+bool LevelController::SpendHint() {
+    ::PipesController* board = PipesController();
+    if (board == nullptr || !board->SpendHint())
+        return false;
+    OnMovesCountModified.Invoke(CurrentPlay().MovesLeft());
+    MatchCactusToMoves();
+    return true;
+}
+
+void LevelController::MatchCactusToMoves() {
     CactusController* cactus = Cactus();
     if (cactus == nullptr || m_currentLevel == nullptr)
         return;
+    const ::Play& play = CurrentPlay();
     cactus->SetHealth(
         CactusController::HealthForMoves(play.MovesLeft(), play.Budget(), cactus->TotalHealth()));
 }

@@ -48,6 +48,10 @@ public:
     int CurrentLevelMaxMoves() const { return MoveBudget(RequireLevel()); }
     int MovesLeft() { return CurrentPlay().MovesLeft(); }
 
+    // Pays one move of the level for a hint; the count and the cactus follow as after a turn.
+    // False, and nothing paid, when the level offers no hint (Play::HintOffered).
+    bool SpendHint();
+
     // floor(m_movesMultiplier * moves) in single precision, truncated towards zero.
     int MoveBudget(const Level& level) const;
 
@@ -77,6 +81,7 @@ private:
     void OnPipeRotateComplete();
     void LevelWon();
     void StopLevel();
+    void MatchCactusToMoves();
 
     platform::Ref<Corvane::GridInput> m_gridInput;
     platform::Ref<::PipesController> m_pipesController;

@@ -5,6 +5,8 @@
 #include "flow/Finale.h"
 #include "flow/GameController.h"
 #include "flow/GameSounds.h"
+#include "flow/HintController.h"
+#include "flow/JunctionTutorial.h"
 #include "flow/MenuController.h"
 #include "flow/MenuFocus.h"
 #include "flow/PackButton.h"
@@ -15,11 +17,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/storage/ResourceStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
 #include "presentation/CameraAspectFitter.h"
+#include "presentation/PressableWhen.h"
 #include "scene/LanguageListBuilder.h"
 #include "scene/MenusBuilder.h"
 #include "scene/SceneArt.h"
@@ -89,6 +93,26 @@ void BuildFinale(Scene& scene, const World& world, const Menus& menus, PopupFact
     GameController& game = *menus.game;
     finale.OnDailyChosen.Subscribe(game,
                                    [&game] { game.StartEndless(EndlessBoards::Kind::Daily); });
+}
+
+// The junction tutorial shows its tip under the board. The hint asks the level for a move and the
+// board's glow for its cell; its button is pressable only while a hint is offered.
+void BuildHints(Scene& scene, const World& world, const Menus& menus) {
+    const ResourceStore& art = scene.GetEngine().GetFacilities().GetResources();
+    auto& hints = scene.CreateObject("Hints").AddComponent<HintController>();
+    hints.m_levelController.Reset(world.levels);
+    hints.m_menus.Reset(menus.navigation);
+    hints.m_glow.Reset(world.hintGlow);
+    for (int turns = 1; turns <= 3; ++turns)
+        hints.m_glowSprites.push_back(SceneArt::Load(art, "hint_glow_" + std::to_string(turns)));
+    menus.hintButton->onClick.Subscribe(hints, [&hints] { hints.ShowHint(); });
+    menus.hintButton->Owner().AddComponent<PressableWhen>().condition = [&hints] {
+        return hints.Offered();
+    };
+    auto& tutorial = hints.Owner().AddComponent<JunctionTutorial>();
+    tutorial.m_tip.Reset(menus.junctionTip);
+    tutorial.m_levelController.Reset(world.levels);
+    tutorial.m_menus.Reset(menus.navigation);
 }
 
 // Popups sit above the menus; they stop the game's clock while they are up.
@@ -204,6 +228,7 @@ void Build(Scene& scene) {
     BuildPlaySounds(scene, world, menus);
     // Upright, the turned board is framed below the gameplay menu's top strip.
     world.view->hud.Reset(menus.canvas->GetComponent<Canvas>());
+    BuildHints(scene, world, menus);
     LanguageListBuilder::Build(scene, menus);
     PopupFactory& factory = BuildPopups(scene, menus);
     BuildServices(menus, factory);

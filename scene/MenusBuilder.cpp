@@ -462,6 +462,28 @@ void Builder::GameplayMenu() {
     OnClick(Round(menu, "PauseButton", {TOP_RIGHT, {-90, -80}, ROUND}, "icon_pause"),
             [&game] { game.Pause(); });
     Restart(Round(menu, "RestartButton", {TOP_RIGHT, {-230, -80}, ROUND}, "icon_restart"));
+    m_menus.hintButton = &Round(menu, "HintButton", {TOP_RIGHT, {-370, -80}, ROUND}, "icon_hint");
+    // Upright, the level's name needs the top row's width: the hint goes left of the moves.
+    auto& hintRect = *m_menus.hintButton->Owner().GetComponent<RectTransform>();
+    layout.Add([&hintRect](bool portrait) {
+        hintRect.anchoredPosition = portrait ? Vector2{-710, -170} : Vector2{-370, -80};
+    });
+    // In the sand under the board, clear of the cactus; taps go through it to the board.
+    SceneObject& tip =
+        UiKit::Widget(menu, "JunctionTip", {{0.5f, 0}, {-70, 34}, {1180, 62}, {0.5f, 0.5f}})
+            .Owner();
+    UiKit::Backdrop(tip, "Shade", {}, {1.0f, 0.97f, 0.90f, 0.9f}).raycastTarget = false;
+    Text& tipText = UiKit::Label(tip, "Text", UiKit::FILL, "tutorial_junction_message", 22);
+    // Upright, the phone's narrow canvas needs larger letters, and the sand below the board has
+    // room for them.
+    auto& tipRect = *tip.GetComponent<RectTransform>();
+    layout.Add([&tipText, &tipRect](bool portrait) {
+        tipText.fontSize = portrait ? 32 : 22;
+        tipRect.sizeDelta = portrait ? Vector2{560, 150} : Vector2{1180, 62};
+        tipRect.anchoredPosition = portrait ? Vector2{110, 98} : Vector2{-70, 34};
+    });
+    tip.SetActive(false);
+    m_menus.junctionTip = &tip;
 }
 
 EndScreen& Builder::ResultMenu(MenuID id, const std::string& name, const std::string& titleKey,

@@ -28,6 +28,8 @@ struct Menus {
     platform::SceneObject* levelLabel = nullptr;
     platform::Button* privacyButton = nullptr; // opens the privacy policy (wired with the services)
     platform::Button* helpButton = nullptr;    // shows how to play (wired with the popups)
+    platform::Button* hintButton = nullptr;    // in a level: a hint (wired with the hints)
+    platform::SceneObject* junctionTip = nullptr; // the junction tutorial's tip, under the board
     SettingsController* settings = nullptr;
     platform::Button* resetButton = nullptr; // asks before it resets (wired with the popups)
 };

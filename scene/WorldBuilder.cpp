@@ -19,6 +19,7 @@
 #include "platform/storage/ResourceStore.h"
 #include "presentation/CameraAspectFitter.h"
 #include "presentation/OrientationLayout.h"
+#include "scene/BoardAids.h"
 #include "scene/PortraitBoard.h"
 #include "scene/SceneArt.h"
 
@@ -135,6 +136,7 @@ void BuildBoard(Scene& scene, const ResourceStore& art, World& world, SceneObjec
     board.m_handleTurnRotation = 720;
     board.m_handleTurnSpeed = 900;
     world.board = &board;
+    BoardAids::Build(scene, art, world, boardObject);
 
     // The cactus stands on the sand right of the last row, its foot level with the board's.
     const float cactusHeight = CELL * 2.2f;

@@ -7,6 +7,7 @@ namespace platform {
 class Scene;
 class SceneObject;
 class Camera;
+class SpriteRenderer;
 } // namespace platform
 class LevelController;
 class GameplayController;
@@ -25,7 +26,8 @@ struct World {
     GameplayController* gameplay = nullptr;
     PipesController* board = nullptr;
     CactusController* cactus = nullptr;
-    Corvane::GridCursor* cursor = nullptr; // the keyboard's cell cursor on the board
+    Corvane::GridCursor* cursor = nullptr;        // the keyboard's cell cursor on the board
+    platform::SpriteRenderer* hintGlow = nullptr; // over the hinted cell, hidden until a hint
 };
 
 namespace WorldBuilder {

@@ -9,6 +9,7 @@
 #include "board/PieceCatalogue.h"
 #include "board/PipeFill.h"
 #include "board/PipesController.h"
+#include "board/WaterReach.h"
 #include "levels/LevelController.h"
 #include "levels/LevelLoader.h"
 #include "platform/AnimationPlayer.h"
@@ -112,6 +113,12 @@ public:
         water->sprite = NamedSprite("Sprites/water_drop");
 
         board->m_pipesInfo = Catalogue(options.fillLength);
+        reach = &boardObject.AddComponent<WaterReach>();
+        for (const PipesController::PipeSection& section : board->m_pipesInfo) {
+            reach->m_plainSprites.push_back(section.sprite);
+            reach->m_reachSprites.push_back(
+                section.sprite ? NamedSprite(section.sprite->path + "_reach") : Sprite{});
+        }
         board->m_pipesParent = pipesParent;
         board->m_water = water;
         // Pictures are 256 pixels at 100 pixels per unit; a cell is one unit.
@@ -171,6 +178,7 @@ public:
     Corvane::Grid* grid = nullptr;
     Corvane::GridInput* input = nullptr;
     PipesController* board = nullptr;
+    WaterReach* reach = nullptr;
     SceneObject* pipesParent = nullptr;
     SceneObject* handle = nullptr;
     ParticleEmitter* water = nullptr;

@@ -401,15 +401,15 @@ TEST_F(CompletionSequence, TimeScaleZeroHoldsTheSequence) {
 
 } // namespace
 
-// The connected-pipes assist tints what the water walk reaches from the tap and nothing past
-// the first gap, follows every turn, and leaves the pieces plain when it is off.
-TEST_F(PipesBoard, TheConnectedPipesAssistTintsThePathAsFarAsItRuns) {
+// The connected-pipes assist shows water in what the water walk reaches from the tap and in
+// nothing past the first gap, follows every turn, and leaves the pieces dry when it is off.
+TEST_F(PipesBoard, TheConnectedPipesAssistShowsTheReachAsFarAsItRuns) {
     // The upright straight at (4, 3) breaks the bottom row: the walk reaches (1, 0) to (4, 2).
     Play(ONE_TAP_ELEMENTS, {"00000000", "00000000", "00000000", "00000000", "01101111"});
     const auto tinted = [this](Vector2Int cell) {
-        const Color c =
-            rig.board->GetPipe(cell)->transform->GetComponent<SpriteRenderer>()->GetColor();
-        return c.r < 0.99f;
+        const Sprite& shown =
+            rig.board->GetPipe(cell)->transform->GetComponent<SpriteRenderer>()->GetSprite();
+        return shown && shown->path.ends_with("_reach");
     };
     EXPECT_FALSE(tinted({1, 0}));
     rig.board->SetShowConnected(true);

@@ -323,3 +323,19 @@ TEST(Controls, ASecondsHoldOnAPieceSpendsOneMove) {
     EXPECT_EQ(run.states[0]["movesLeft"], 8);
     EXPECT_EQ(run.states[1]["movesLeft"], 7);
 }
+
+TEST(Controls, AHintShowsTheNextPieceOfTheRouteForAMove) {
+    const auto run = Play("hints.txt", FreshFolder("hints"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 5u) << run.log;
+    const auto& s = run.states;
+    EXPECT_EQ(s[0]["hint"], nullptr);
+    EXPECT_EQ(s[0]["movesLeft"], 8);
+    EXPECT_EQ(s[1]["hint"], json::array({1, 0}));
+    EXPECT_EQ(s[1]["movesLeft"], 7);
+    EXPECT_EQ(s[2]["hint"], nullptr) << "the glow goes with the next turn";
+    EXPECT_EQ(s[3]["hint"], json::array({4, 2}));
+    EXPECT_EQ(s[3]["movesLeft"], 5);
+    EXPECT_EQ(s[4]["menu"], "EndWon");
+    EXPECT_EQ(s[4]["score"], 80) << "four moves left: two turns and two hints spent";
+}

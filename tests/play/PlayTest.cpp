@@ -172,3 +172,20 @@ TEST(PlayScore, TheScoringValuesAreThePlays) {
 }
 
 } // namespace
+
+// A hint costs one move, never the last one, and only while the level is played.
+TEST(PlayRules, AHintCostsOneMoveButNeverTheLast) {
+    Play play(Board(ONE_TAP_ELEMENTS, ONE_TAP_ROTATIONS), 3);
+    ASSERT_TRUE(play.HintOffered());
+    ASSERT_TRUE(play.SpendHint());
+    EXPECT_EQ(play.MovesLeft(), 2);
+    ASSERT_TRUE(play.SpendHint());
+    EXPECT_EQ(play.MovesLeft(), 1);
+    EXPECT_FALSE(play.HintOffered());
+    EXPECT_FALSE(play.SpendHint());
+    EXPECT_EQ(play.MovesLeft(), 1);
+    EXPECT_EQ(play.State(), Status::Playing) << "buying hints never loses the level";
+    ASSERT_TRUE(play.Turn(SOLVING));
+    EXPECT_EQ(play.Score(), 0) << "the win scores the moves left after the hints";
+    EXPECT_FALSE(Play::Unlimited(Board(ONE_TAP_ELEMENTS, ONE_TAP_ROTATIONS)).HintOffered());
+}

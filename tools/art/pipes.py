@@ -40,6 +40,11 @@ COL = {
     "water_deep": "#159fb0",
     "water_hi": "#a6f2ef",
     "foam": "#e8fffd",
+    # The water's reach: a pale, clear blue in the channel, lighter than the running water so
+    # a reached piece never reads as a filled one.
+    "reach": "#9fe6f2",
+    "reach_in": "#5fc3d8",
+    "reach_hi": "#e4fbff",
 }
 
 # Open sides at rotation 0 and the "down" entry of every piece.
@@ -107,7 +112,7 @@ def draw_collar(svg, side):
     svg.end()
 
 
-def draw_empty(svg, name):
+def draw_empty(svg, name, reach=False):
     sides, _ = PIECES[name]
     corner = name == "corner"
     draw_band(svg, sides, SHADOW_HALF, corner, COL["shadow"], opacity=0.12)
@@ -116,8 +121,10 @@ def draw_empty(svg, name):
     draw_band(svg, sides, LIP_HALF, corner, COL["lip"])
     for side in sides:
         draw_collar(svg, side)
-    draw_band(svg, sides, CHANNEL_HALF + 3, corner, COL["channel_in"])
-    draw_band(svg, sides, CHANNEL_HALF, corner, COL["channel"])
+    draw_band(svg, sides, CHANNEL_HALF + 3, corner, COL["reach_in" if reach else "channel_in"])
+    draw_band(svg, sides, CHANNEL_HALF, corner, COL["reach" if reach else "channel"])
+    if reach:
+        draw_band(svg, sides, 5, corner, COL["reach_hi"], opacity=0.7)
 
 
 def water_corner(svg, entry, fraction):
@@ -306,6 +313,25 @@ def handle_svg():
     return svg
 
 
+def reach_piece_svg(name):
+    """The piece as the water's reach shows it: the channel holds still, pale water."""
+    svg = Svg(CELL, CELL)
+    draw_empty(svg, name, reach=True)
+    return svg
+
+
+def reach_exit_svg():
+    """The side a junction sends the water out by: a chevron pointing right (the board turns
+    it to the side), drawn over the opening."""
+    svg = Svg(128, 128)
+    s = dict(fill="none", stroke_linecap="round", stroke_linejoin="round")
+    svg.circle(64, 64, 50, fill="#0f6f7c", opacity=0.35)
+    svg.circle(64, 64, 44, fill=COL["reach_hi"])
+    svg.path("M46 34 L78 64 L46 94", stroke="#138a9a", stroke_width=18, **s)
+    svg.path("M46 34 L78 64 L46 94", stroke=COL["water"], stroke_width=9, **s)
+    return svg
+
+
 def water_drop_svg():
     svg = Svg(64, 64)
     d = "M32 4 C32 4 12 28 12 42 A20 20 0 0 0 52 42 C52 28 32 4 32 4 Z"
@@ -319,6 +345,7 @@ def water_drop_svg():
 def write_all(out):
     for name, (_, down) in PIECES.items():
         out(f"pipe_{name}", piece_svg(name))
+        out(f"pipe_{name}_reach", reach_piece_svg(name))
         for k in range(1, FRAMES + 1):
             out(f"pipe_{name}_fill_up_{k}", piece_svg(name, TOP, k))
             out(f"pipe_{name}_fill_down_{k}", piece_svg(name, down, k))
@@ -326,3 +353,4 @@ def write_all(out):
     out("source", source_svg())
     out("handle", handle_svg())
     out("water_drop", water_drop_svg())
+    out("reach_exit", reach_exit_svg())

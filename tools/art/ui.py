@@ -61,6 +61,11 @@ def icon(name):
         svg.rect(22, 42, 52, 40, rx=10, fill=WHITE)
     elif name == "close":
         svg.path("M26 26 L70 70 M70 26 L26 70", fill="none", stroke=WHITE, stroke_width=14, stroke_linecap="round")
+    elif name == "hint":
+        # A light bulb: the glass, its neck and two rings of the screw base.
+        svg.path("M48 14 A24 24 0 0 1 64 56 Q58 61 58 68 H38 Q38 61 32 56 A24 24 0 0 1 48 14 Z", fill=WHITE)
+        svg.rect(37, 72, 22, 7, rx=3, fill=WHITE)
+        svg.rect(40, 82, 16, 6, rx=3, fill=WHITE)
     elif name == "levels":
         for x in (18, 52):
             for y in (18, 52):
@@ -70,7 +75,32 @@ def icon(name):
     return svg
 
 
-ICONS = ("pause", "play", "restart", "sound_on", "sound_off", "back", "home", "next", "lock", "close", "levels")
+ICONS = ("pause", "play", "restart", "sound_on", "sound_off", "back", "home", "next", "lock", "close", "levels",
+         "hint")
+
+# Numerals as strokes around (0, 0), about 56 units tall: the picture pipeline draws no text.
+NUMERALS = {
+    1: "M-10 -18 L4 -28 V28",
+    2: "M-16 -14 A16 16 0 1 1 8 2 L-16 28 H18",
+    3: "M-15 -26 H14 L-2 -4 A16 16 0 1 1 -17 20",
+}
+
+
+def hint_glow_svg(turns):
+    """The hinted cell: a warm glow around the cell and a badge with the turns it needs."""
+    C = 256
+    svg = Svg(C, C)
+    svg.rect(10, 10, C - 20, C - 20, rx=40, fill="none", stroke="#ffd24d", stroke_width=18, opacity=0.55)
+    svg.rect(18, 18, C - 36, C - 36, rx=34, fill="none", stroke="#fff3b0", stroke_width=7)
+    cx, cy = 204, 52
+    svg.circle(cx, cy + 4, 40, fill="#c8751d")
+    svg.circle(cx, cy, 40, fill="#ffd24d")
+    svg.circle(cx, cy, 33, fill="#ffe88f")
+    svg.group(transform=f"translate({cx} {cy}) scale(0.9)")
+    svg.path(NUMERALS[turns], fill="none", stroke="#7a3d12", stroke_width=11, stroke_linecap="round",
+             stroke_linejoin="round")
+    svg.end()
+    return svg
 
 
 def star_svg(full):
@@ -158,3 +188,5 @@ def write_all(out):
     out("popup_frame", popup_frame_svg())
     out("level_tile", level_tile_svg())
     out("board_panel", board_panel_svg())
+    for turns in NUMERALS:
+        out(f"hint_glow_{turns}", hint_glow_svg(turns))
