@@ -5,6 +5,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -44,7 +45,8 @@ constexpr BackendRow BACKENDS[] = {
 
 std::unique_ptr<platform::Backend> MakeBackend(const AppOptions& options,
                                                const BackendFolders& folders) {
-    const auto row = std::ranges::find(BACKENDS, options.backend, &BackendRow::name);
+    const auto row = std::find_if(std::begin(BACKENDS), std::end(BACKENDS),
+                                  [&](const BackendRow& r) { return r.name == options.backend; });
     if (row == std::end(BACKENDS))
         throw std::invalid_argument("No backend is called \"" + options.backend + "\"");
     return row->make(options, folders);

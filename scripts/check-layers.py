@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that the include graph points one way: a file includes headers of its own part or of
 parts below it, never above (docs/architecture.md draws the layers). Tests, tools, benchmarks
-and fuzzers sit on top and may include anything. Prints each wrong include; fails if any."""
+and fuzzers sit on top and may include anything. Also checks that every source of platform/sdl
+calls SDL: what needs no SDL belongs below the backends. Prints each fault; fails if any."""
 import pathlib
 import re
 import subprocess
@@ -62,6 +63,22 @@ def allowed(source, target):
     return RANK.get(target, 99) < RANK.get(source, -1)
 
 
+def without_sdl(files):
+    """The sources of platform/sdl that reach no SDL header, neither themselves nor through the
+    platform/sdl headers they include."""
+    own = {f: pathlib.Path(f).read_text() for f in files if f.startswith("platform/sdl/")}
+
+    def reaches(f, seen):
+        if f in seen or f not in own:
+            return False
+        seen.add(f)
+        return re.search(r"^\s*#include <SDL", own[f], re.M) is not None or any(
+            reaches(i, seen) for i in re.findall(r'#include "(platform/sdl/[^"]+)"', own[f]))
+
+    return [f"{f}: calls no SDL; its place is platform/render or platform/desktop"
+            for f in sorted(own) if f.endswith(".cpp") and not reaches(f, set())]
+
+
 def main():
     files = subprocess.run(["git", "ls-files", "*.h", "*.cpp"], capture_output=True, text=True,
                            check=True).stdout.split()
@@ -74,6 +91,7 @@ def main():
             m = re.match(r'\s*#include "([^"]+/[^"]+)"', line)
             if m and not allowed(source, part(m.group(1))):
                 wrong.append(f"{f}:{line_no}: {source} includes {m.group(1)} ({part(m.group(1))})")
+    wrong += without_sdl(files)
     for w in wrong:
         print(w, file=sys.stderr)
     return 1 if wrong else 0

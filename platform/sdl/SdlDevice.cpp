@@ -11,9 +11,12 @@
 
 // Phones' browsers offer vibration; desktop browsers mostly name the call and do nothing, so
 // a pointer that is not coarse (a mouse) counts as no vibration.
+// `==`, not `===`: the formatter reads this as C++ and would split the latter.
 EM_JS(int, saguaro_can_vibrate, (), {
-    return typeof navigator.vibrate == = "function" && typeof matchMedia ==
-           = "function" && matchMedia("(pointer: coarse)").matches ? 1 : 0;
+    return typeof navigator.vibrate == "function" && typeof matchMedia == "function" &&
+                   matchMedia("(pointer: coarse)").matches
+               ? 1
+               : 0;
 });
 EM_JS(void, saguaro_vibrate, (int milliseconds), { navigator.vibrate(milliseconds); });
 #endif
