@@ -1,7 +1,11 @@
 #include "app/Script.h"
 
+#include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -60,15 +64,28 @@ std::vector<Arg> Kinds(const ScriptCommand& c) {
 }
 
 // The largest value of each kind: a day of waiting, a hundred million frames, indices and
-// pixel positions far beyond any screen.
+// pixel positions far beyond any screen. Below the smallest, a number other than 0 is too
+// small to tell from it (and from nothing in single precision, which the runner uses).
 constexpr double MAX_SECONDS = 86400;
 constexpr double MAX_COUNT = 100000000;
 constexpr double MAX_INDEX = 1000000;
 constexpr double MAX_COORDINATE = 1000000;
-constexpr double MAX_SEED = 9007199254740992.0; // 2^53: every whole number below is exact
+constexpr double SMALLEST = 0.000001;
 
-void CheckNumbers(const ScriptCommand& c, const std::string& name) {
+// The whole text as a number (inf and nan included, for the finite check to name); nothing
+// for trailing text or a number out of a double's range (1e-400, 1e400).
+std::optional<double> Number(const std::string& text) {
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || errno == ERANGE)
+        return std::nullopt;
+    return value;
+}
+
+void CheckNumbers(ScriptCommand& c, const std::string& name) {
     const std::vector<Arg> kinds = Kinds(c);
+    c.numbers.assign(c.args.size(), 0);
     for (std::size_t i = 0; i < c.args.size() && i < kinds.size(); ++i) {
         if (kinds[i] == Arg::Name)
             continue;
@@ -77,19 +94,24 @@ void CheckNumbers(const ScriptCommand& c, const std::string& name) {
             throw std::runtime_error(name + ":" + std::to_string(c.line) + ": \"" + a + "\" " +
                                      why);
         };
-        double value = 0;
-        try {
-            std::size_t used = 0;
-            value = std::stod(a, &used);
-            if (used != a.size())
-                throw std::invalid_argument(a);
-        } catch (const std::exception&) {
-            fail("is not a number");
+        if (kinds[i] == Arg::Seed) {
+            const auto [end, error] = std::from_chars(a.data(), a.data() + a.size(), c.seed);
+            if (a.empty() || a.find_first_not_of("0123456789") != std::string::npos ||
+                error != std::errc{} || end != a.data() + a.size())
+                fail("is not a seed from 0 to 18446744073709551615");
+            continue;
         }
+        if (a.find_first_of("xX") != std::string::npos) // strtod would read hex
+            fail("is not a decimal number");
+        const auto read = Number(a);
+        if (!read)
+            fail("is not a number");
+        const double value = *read;
         if (!std::isfinite(value))
             fail("is not a finite number");
-        const bool whole =
-            kinds[i] == Arg::Count || kinds[i] == Arg::Index || kinds[i] == Arg::Seed;
+        if (value != 0 && std::abs(value) < SMALLEST)
+            fail("is too small: give 0 or at least 0.000001");
+        const bool whole = kinds[i] == Arg::Count || kinds[i] == Arg::Index;
         if (whole && value != std::floor(value))
             fail("is not a whole number");
         switch (kinds[i]) {
@@ -110,12 +132,10 @@ void CheckNumbers(const ScriptCommand& c, const std::string& name) {
                 fail("is not a screen position from -1000000 to 1000000");
             break;
         case Arg::Seed:
-            if (value < 0 || value > MAX_SEED)
-                fail("is not a seed from 0 to 9007199254740992");
-            break;
         case Arg::Name:
             break;
         }
+        c.numbers[i] = value;
     }
 }
 } // namespace

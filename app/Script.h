@@ -2,6 +2,7 @@
 // A scripted run: one command per line, '#' starts a comment. Commands:
 //   wait SECONDS | frames N | tap X Y | hold X Y SECONDS | cell ROW COL | press NAME
 //   key NAME | state | screenshot FILE | quit
+#include <cstdint>
 #include <istream>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@ struct ScriptCommand {
     std::string verb;
     std::vector<std::string> args;
     int line = 0;
+    // Each argument as the parser read and checked it (0 for a name), so the runner converts
+    // nothing again; a seed whole, as no double holds every one.
+    std::vector<double> numbers;
+    std::uint64_t seed = 0;
 };
 
 class Script {

@@ -57,8 +57,9 @@ void ScriptRunner::Wait(int frames) {
 }
 
 std::optional<platform::Vector2> ScriptRunner::Target(int line, const std::string& verb,
-                                                      std::vector<std::string> args) {
-    const auto number = [&](std::size_t i) { return static_cast<int>(std::stof(args.at(i))); };
+                                                      std::vector<std::string> args,
+                                                      std::vector<double> numbers) {
+    const auto number = [&](std::size_t i) { return static_cast<int>(numbers.at(i)); };
     if (verb == "cell") {
         auto point = GameProbe::CellScreenPoint(m_engine, number(0), number(1));
         if (!point)
@@ -88,7 +89,7 @@ void ScriptRunner::Tap(float x, float y, int heldFrames) {
 }
 
 bool ScriptRunner::Execute(const ScriptCommand& c) {
-    const auto number = [&](std::size_t i) { return std::stof(c.args.at(i)); };
+    const auto number = [&](std::size_t i) { return static_cast<float>(c.numbers.at(i)); };
     if (c.verb == "wait") {
         Wait(FramesFor(number(0)));
     } else if (c.verb == "frames") {
@@ -104,12 +105,13 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     } else if (c.verb == "hold") {
         Tap(number(0), number(1), std::max(1, FramesFor(number(2))));
     } else if (c.verb == "cell" || c.verb == "press") {
-        const auto point = Target(c.line, c.verb, {c.args.begin(), c.args.end()});
+        const auto point = Target(c.line, c.verb, c.args, c.numbers);
         if (!point)
             return false;
         Tap(point->x, point->y, 1);
     } else if (c.verb == "where") {
-        const auto point = Target(c.line, c.args[0], {c.args.begin() + 1, c.args.end()});
+        const auto point = Target(c.line, c.args[0], {c.args.begin() + 1, c.args.end()},
+                                  {c.numbers.begin() + 1, c.numbers.end()});
         if (!point)
             return false;
         std::string target = c.args[0];
@@ -143,7 +145,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
         EndlessBoards* endless = m_engine.GetScene().FindFirst<EndlessBoards>();
         if (endless == nullptr)
             return false;
-        endless->SetNextSeed(static_cast<std::uint64_t>(std::stod(c.args[0])));
+        endless->SetNextSeed(c.seed);
     }
     return true;
 }

@@ -46,7 +46,8 @@ private:
     // The screen point of `cell ROW COL` or `press NAME [N]`; empty, with the error logged,
     // when there is no such thing on screen.
     std::optional<platform::Vector2> Target(int line, const std::string& verb,
-                                            std::vector<std::string> args);
+                                            std::vector<std::string> args,
+                                            std::vector<double> numbers);
     std::string TimingJson();
     // The process's resident memory, for the soak run (bench/soak.sh).
     static long ResidentKilobytes();

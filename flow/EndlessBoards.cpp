@@ -7,6 +7,7 @@
 #include "platform/core/Maths.h"
 
 #include <chrono>
+#include <limits>
 
 using namespace platform;
 
@@ -113,7 +114,9 @@ void EndlessBoards::RecordWin(int score) const {
     }
     if (SaveManager::LoadInt(BestScoreKey(m_kind)) < score)
         SaveManager::SaveInt(BestScoreKey(m_kind), score);
-    SaveManager::SaveInt(WinsKey(m_kind), SaveManager::LoadInt(WinsKey(m_kind)) + 1);
+    // Stops at the largest int, as the totals do, instead of wrapping.
+    const int wins = SaveManager::LoadInt(WinsKey(m_kind));
+    SaveManager::SaveInt(WinsKey(m_kind), wins < std::numeric_limits<int>::max() ? wins + 1 : wins);
 }
 
 int EndlessBoards::BestScore(Kind kind) const {

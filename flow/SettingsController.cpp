@@ -87,6 +87,8 @@ void SettingsController::ResetProgress() {
         for (const std::string& key : ProgressKeys::Keys(m_levels ? m_levels->Packs() : none))
             SaveManager::Remove(key);
     }
+    if (m_levels)
+        m_levels->ShutPacksAsListed();
     Log::Info("Progress reset");
     OnProgressReset.Invoke();
 }

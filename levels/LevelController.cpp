@@ -140,6 +140,11 @@ void LevelController::UnlockPack(int packID) {
     Instance()->m_packs.at(static_cast<std::size_t>(packID)).locked = false;
 }
 
+void LevelController::ShutPacksAsListed() {
+    for (Pack& pack : m_packs)
+        pack.locked = pack.lockedByList;
+}
+
 const Pack& LevelController::PackAt(int packID) {
     return Instance()->m_packs.at(static_cast<std::size_t>(packID));
 }

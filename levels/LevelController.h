@@ -62,6 +62,8 @@ public:
     void SetLevel(const Level& level, const PlayScoring& scoring = {});
 
     static void UnlockPack(int packID);
+    // After the progress is reset: every pack as the pack list has it at a first start.
+    void ShutPacksAsListed();
     static bool IsPackLocked(int packID);
     // The scene's level controller's pack; std::out_of_range for an id it does not hold.
     static const Pack& PackAt(int packID);

@@ -162,7 +162,7 @@ std::vector<Level> LevelLoader::LoadLevels(const std::string& path, int packID) 
 Pack LevelLoader::LoadPack(const PackInfo& pack, int packID) const {
     Pack result;
     result.name = pack.name;
-    result.locked = pack.locked;
+    result.locked = result.lockedByList = pack.locked;
     result.levels = LoadLevels(pack.path, packID);
     return result;
 }

@@ -16,6 +16,8 @@ struct Pack {
     std::string name;
     std::vector<Level> levels;
     bool locked = true;
+    // Whether the pack list has it shut at a first start; resetting the progress shuts it again.
+    bool lockedByList = true;
     // A pack whose folder could not be read keeps its place (pack ids, and with them the
     // stored progress, stay as they are) but has no levels and stays shut.
     bool missing = false;

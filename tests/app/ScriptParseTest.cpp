@@ -41,6 +41,21 @@ TEST(ScriptParse, NumbersOutOfReachAreRefusedWithTheirLine) {
         {"press LevelEntry 99999999999", "is not an index"},
         {"where press PlayButton 1.5", "is not a whole number"},
         {"tap 12abc 3", "is not a number"},
+        // Too small to tell from 0, or beyond a double: refused, not handed on to fail later.
+        {"wait 1e-39", "is too small"},
+        {"tap 1e-300 5", "is too small"},
+        {"hold 10 10 1e-300", "is too small"},
+        {"wait 1e-400", "is not a number"},
+        {"wait 0", ""},
+        {"wait 0.000001", ""},
+        // Whole numbers are written in decimal, and a seed is taken exactly or not at all.
+        {"frames 0x10", "is not a decimal number"},
+        {"wait 0x1p-3", "is not a decimal number"},
+        {"seed 9007199254740993", ""},
+        {"seed 18446744073709551615", ""},
+        {"seed 18446744073709551616", "is not a seed from 0 to 18446744073709551615"},
+        {"seed 2^53+1", "is not a seed"},
+        {"seed 1e3", "is not a seed"},
     };
     for (const auto& c : cases) {
         const std::string error = ErrorOf(c.line);
@@ -51,6 +66,14 @@ TEST(ScriptParse, NumbersOutOfReachAreRefusedWithTheirLine) {
         EXPECT_TRUE(error.starts_with("t.script:2: ")) << c.line << ": " << error;
         EXPECT_NE(error.find(c.why), std::string::npos) << c.line << ": " << error;
     }
+}
+
+// The runner uses the numbers the parser read, so a seed past 2^53 is the one written.
+TEST(ScriptParse, ASeedIsKeptExactly) {
+    std::istringstream in("seed 9007199254740993\n");
+    const Script script = Script::Parse(in, "t.script");
+    ASSERT_EQ(script.Commands().size(), 1u);
+    EXPECT_EQ(script.Commands()[0].seed, 9007199254740993ULL);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 
 namespace flowtest {
@@ -88,6 +89,17 @@ TEST_F(EndlessBoardsTest, BestsAreKeptPerKindAndTheDailyOnePerDate) {
     endless->RecordWin(30);
     EXPECT_EQ(endless->BestScore(Kind::Daily), 30);
     EXPECT_EQ(endless->BestScore(Kind::Easy), 100);
+}
+
+// The count of wins stops at the largest int, as the totals do, instead of wrapping.
+TEST_F(EndlessBoardsTest, TheCountOfWinsStopsAtTheLargestInt) {
+    ASSERT_TRUE(endless->Make(Kind::Medium));
+    const int most = std::numeric_limits<int>::max();
+    SaveManager::SaveInt(EndlessBoards::WinsKey(Kind::Medium), most - 1);
+    endless->RecordWin(10);
+    EXPECT_EQ(SaveManager::LoadInt(EndlessBoards::WinsKey(Kind::Medium)), most);
+    endless->RecordWin(10);
+    EXPECT_EQ(SaveManager::LoadInt(EndlessBoards::WinsKey(Kind::Medium)), most);
 }
 
 TEST_F(EndlessBoardsTest, DailyWinsOnDaysInARowMakeTheStreak) {

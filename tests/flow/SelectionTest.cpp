@@ -1,6 +1,7 @@
 #include "FlowScene.h"
 
 #include "flow/PackButton.h"
+#include "flow/SettingsController.h"
 #include "platform/ui/ScrollView.h"
 #include "scene/WorldBuilder.h"
 
@@ -127,6 +128,22 @@ TEST_F(SelectionTest, PackButtonsFollowThePackListAndReportLockedTaps) {
     locked.Select();
     const std::string id = std::to_string(lockedPack);
     EXPECT_EQ(taps, (std::vector<std::string>{"open 0", "locked " + id, "open " + id}));
+}
+
+// A pack opened during play, by finishing the one before or by a unlock read at the start,
+// shuts again with the progress reset, as it was at a first start.
+TEST_F(SelectionTest, ResettingTheProgressShutsThePacksItOpened) {
+    const int byPlay = WorldBuilder::PACKS_OPEN_AT_START;
+    const int byStore = byPlay + 1;
+    LevelAt(byStore, 0).SetLocked(false); // as finishing the pack before stores it
+    game->ToPackSelect();
+    LevelController::UnlockPack(byPlay);
+    LevelController::UnlockPack(byStore);
+    At<SettingsController>("GameController").ResetProgress();
+    EXPECT_TRUE(LevelController::IsPackLocked(byPlay));
+    EXPECT_TRUE(LevelController::IsPackLocked(byStore));
+    EXPECT_FALSE(LevelController::IsPackLocked(0));
+    EXPECT_FALSE(LevelController::IsPackLocked(byPlay - 1)) << "open from the start: stays open";
 }
 
 TEST_F(SelectionTest, StarRowsClampTheirCount) {
