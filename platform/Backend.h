@@ -23,6 +23,13 @@ public:
     // tasks next need a frame, in seconds from when the previous call returned (0: the next
     // frame; infinity: none waits on time): a still screen may sleep until an event or then.
     virtual float WaitForNextFrame(int targetFps, double tasksDueIn) = 0;
+    // How long the loop may rest before its next frame, in seconds, by the same rules as
+    // WaitForNextFrame's sleep (0: the next frame is needed). The browser, which cannot sleep,
+    // stops its frames that long or until the page sees an input or a resize.
+    virtual double RestSeconds(double tasksDueIn) {
+        (void)tasksDueIn;
+        return 0;
+    }
     // The frame loop has just shown a picture.
     virtual void FrameShown() {}
     // PNG of the last presented frame; false (with an error logged) where there is none.

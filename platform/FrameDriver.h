@@ -7,10 +7,20 @@
 
 namespace platform {
 
-// Calls `frame(seconds since the previous frame)` until it returns false. `wait` sleeps out
-// the rest of a frame and answers the next frame's seconds; the browser, whose display paces
-// the frames, measures them itself and never calls it.
-void DriveFrames(const std::function<bool(float)>& frame, const std::function<float()>& wait,
+// How the frames are paced between two calls of `frame`.
+struct FramePace {
+    // The desktop's: sleeps out the rest of a frame (or rests on a still screen) and answers
+    // the next frame's seconds.
+    std::function<float()> wait;
+    // The browser's, whose display paces the frames and which measures them itself: how long
+    // the loop may rest after a frame (0: not at all), and, for the frame after a rest of
+    // `seconds`, the seconds that frame covers.
+    std::function<double()> restSeconds;
+    std::function<float(double)> rested;
+};
+
+// Calls `frame(seconds since the previous frame)` until it returns false.
+void DriveFrames(const std::function<bool(float)>& frame, const FramePace& pace,
                  float firstFrameSeconds);
 
 } // namespace platform

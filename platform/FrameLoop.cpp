@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <limits>
+#include <memory>
 
 namespace platform {
 
@@ -53,19 +54,31 @@ void FrameLoop::Run(const std::function<void()>& firstFrameShown) {
         first = false;
         return true;
     };
-    const auto wait = [this] {
-        Time& time = m_engine.GetTime();
-        const double due =
-            m_engine.GetTasks().SecondsUntilDue().value_or(std::numeric_limits<double>::infinity());
-        const float seconds = m_backend.WaitForNextFrame(time.TargetFrameRate(), due);
-        // With no task counting frames, a wait longer than a frame (the backend slept on a
-        // still screen) counts whole on the clocks, so timed waits keep pace with the wall
-        // clock; the frame's own time stays capped, as after any long frame.
-        if (due > 0 && seconds > Time::MAX_FRAME_TIME)
-            time.Rest(seconds - Time::MAX_FRAME_TIME);
-        return seconds;
+    const auto tasksDue = [this] {
+        return m_engine.GetTasks().SecondsUntilDue().value_or(
+            std::numeric_limits<double>::infinity());
     };
-    DriveFrames(frame, wait, 1.0f / 60.0f); // the first frame has no previous one to measure
+    // With no task counting frames, a wait longer than a frame (the backend slept on a still
+    // screen) counts whole on the clocks, so timed waits keep pace with the wall clock; the
+    // frame's own time stays capped, as after any long frame.
+    const auto afterWait = [this](double due, double seconds) {
+        if (due > 0 && seconds > Time::MAX_FRAME_TIME)
+            m_engine.GetTime().Rest(seconds - Time::MAX_FRAME_TIME);
+        return static_cast<float>(seconds);
+    };
+    auto restDue = std::make_shared<double>(0);
+    FramePace pace;
+    pace.wait = [this, tasksDue, afterWait] {
+        const double due = tasksDue();
+        return afterWait(due,
+                         m_backend.WaitForNextFrame(m_engine.GetTime().TargetFrameRate(), due));
+    };
+    pace.restSeconds = [this, tasksDue, restDue] {
+        *restDue = tasksDue();
+        return m_backend.RestSeconds(*restDue);
+    };
+    pace.rested = [afterWait, restDue](double seconds) { return afterWait(*restDue, seconds); };
+    DriveFrames(frame, pace, 1.0f / 60.0f); // the first frame has no previous one to measure
 }
 
 } // namespace platform

@@ -2,9 +2,9 @@
 
 namespace platform {
 
-void DriveFrames(const std::function<bool(float)>& frame, const std::function<float()>& wait,
+void DriveFrames(const std::function<bool(float)>& frame, const FramePace& pace,
                  float firstFrameSeconds) {
-    for (float seconds = firstFrameSeconds; frame(seconds); seconds = wait()) {
+    for (float seconds = firstFrameSeconds; frame(seconds); seconds = pace.wait()) {
     }
 }
 

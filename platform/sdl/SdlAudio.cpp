@@ -5,6 +5,9 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -23,7 +26,24 @@ void StreamInto(int /*channel*/, void* sound, int bytes, void* stream) {
     static_cast<WavStream*>(stream)->Fill(static_cast<Uint8*>(sound), bytes);
 }
 
+// The page keeps its audio context suspended while nothing plays (page/persist.js asks this
+// every second) and resumes it the moment a sound starts.
+void TellPageASoundStarted() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.saguaroSoundStarted)
+            Module.saguaroSoundStarted();
+    });
+#endif
+}
+
 } // namespace
+
+#ifdef __EMSCRIPTEN__
+extern "C" EMSCRIPTEN_KEEPALIVE int SaguaroSoundsPlaying() {
+    return Mix_Playing(-1) > 0;
+}
+#endif
 
 MixerDevice::MixerDevice() {
     if (auto none = desktop::NoSoundDeviceReason(desktop::MachineSoundPlaces()))
@@ -174,6 +194,8 @@ void SdlAudio::Play(int voice, const std::string& clip, bool loop, float volume)
     }
     if (m_paused)
         Mix_Pause(voice); // started while in the background: wait with the others
+    else
+        TellPageASoundStarted();
 }
 
 void SdlAudio::Stop(int voice) {

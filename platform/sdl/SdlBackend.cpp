@@ -208,12 +208,16 @@ void SdlBackend::FrameShown() {
 }
 
 float SdlBackend::WaitForNextFrame(int targetFps, double tasksDueIn) {
+    const double rest = RestSeconds(tasksDueIn);
+    return rest > 0 ? m_clock.WaitForEvent(rest) : m_clock.WaitForNextFrame(targetFps);
+}
+
+double SdlBackend::RestSeconds(double tasksDueIn) {
     const bool soundChanged = SoundChanged();
-    // A release held back for the next frame is input already here: no sleeping on it.
+    // A release held back for the next frame is input already here: no resting on it.
     if (soundChanged || m_deferredRelease || Screen().UnchangedFrames() < IDLE_AFTER_FRAMES)
-        return m_clock.WaitForNextFrame(targetFps);
-    return m_clock.WaitForEvent(tasksDueIn > 0 ? std::min(tasksDueIn, IDLE_WAKE_SECONDS)
-                                               : TASK_WAKE_SECONDS);
+        return 0;
+    return tasksDueIn > 0 ? std::min(tasksDueIn, IDLE_WAKE_SECONDS) : TASK_WAKE_SECONDS;
 }
 
 bool SdlBackend::SoundChanged() {

@@ -44,6 +44,7 @@ public:
     // on the event queue until an event, the frame tasks' due time, or two seconds pass (0.3 s
     // while a frame task runs every frame).
     float WaitForNextFrame(int targetFps, double tasksDueIn) override;
+    double RestSeconds(double tasksDueIn) override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
 
     Vector2Int ScreenSize() const;

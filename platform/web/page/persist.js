@@ -6,7 +6,9 @@
 // go between two frames, so what is stored is always a state the game left complete.
 //
 // Sound: browsers start an audio context suspended until the player touches the page; the
-// first touch, click or key resumes it. A hidden tab suspends it, a shown one resumes it.
+// first touch, click or key resumes it. A hidden tab suspends it, a shown one resumes it, and
+// so does a second with nothing playing (the game's mixer mixes nothing then, and the page's
+// main thread no longer runs its callbacks); a sound starting resumes it at once.
 var Module = typeof Module !== 'undefined' ? Module : {};
 (function () {
   var DATA_ROOT = '/libsdl';
@@ -114,19 +116,32 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   }
 
   function watchSound() {
+    var touched = false;
+    var quietSeconds = 0;
     var resume = function () {
       var context = audioContext();
-      if (context && context.state === 'suspended' && !document.hidden) context.resume();
+      quietSeconds = 0;
+      if (context && context.state === 'suspended' && touched && !document.hidden) context.resume();
     };
     ['pointerdown', 'touchend', 'keydown'].forEach(function (type) {
-      window.addEventListener(type, resume, true);
+      window.addEventListener(type, function () {
+        touched = true;
+        resume();
+      }, true);
     });
+    Module.saguaroSoundStarted = resume;
     document.addEventListener('visibilitychange', function () {
       var context = audioContext();
       if (!context) return;
       if (document.hidden) context.suspend();
-      else context.resume();
+      else resume();
     });
+    setInterval(function () {
+      var context = audioContext();
+      if (!context || context.state !== 'running' || !Module._SaguaroSoundsPlaying) return;
+      if (Module._SaguaroSoundsPlaying()) quietSeconds = 0;
+      else if (++quietSeconds >= 2) context.suspend();
+    }, 1000);
   }
 
   Module.preRun = [].concat(Module.preRun || [], [restore]);
