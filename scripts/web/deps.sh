@@ -13,7 +13,8 @@ mkdir -p "$work/src" "$prefix/include" "$prefix/lib"
 cd "$work/src"
 
 source "$here/env.sh"
-export CFLAGS="-Os" CXXFLAGS="-Os"
+# Built for size, as bitcode: the game's link optimises across them and drops what it never calls.
+export CFLAGS="-Oz -flto" CXXFLAGS="-Oz -flto"
 
 step() { echo "web deps: $*" >&2; }
 
@@ -52,7 +53,9 @@ cmake_build libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DP
 
 step SDL2
 unpack libsdl2
-cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+# No joysticks, haptics, sensors or battery: the game reads none of them.
+cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+  -DSDL_JOYSTICK=OFF -DSDL_HIDAPI=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
 
 step SDL2_image
 unpack libsdl2-image
@@ -62,9 +65,21 @@ cmake_build libsdl2-image -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL
   -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF \
   -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
 
-# FreeType with the zlib above: its private copy of zlib clashes with it at link time.
+# FreeType with the zlib above: its private copy of zlib clashes with it at link time. Only
+# the modules the shipped fonts need (TrueType and CFF outlines, the smooth rasteriser, the
+# auto-hinter): the others are compiled but, named nowhere, left out of the link.
 step FreeType
 unpack freetype
+cat >freetype/include/freetype/config/ftmodule.h <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Driver_ClassRec, cff_driver_class )
+FT_USE_MODULE( FT_Module_Class, psaux_module_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, pshinter_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
 cmake_build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" \
   -DZLIB_INCLUDE_DIR="$prefix/include"
@@ -73,7 +88,8 @@ cmake_build freetype -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG
 step HarfBuzz
 unpack harfbuzz
 mkdir -p "$prefix/include/harfbuzz"
-(cd harfbuzz/src && em++ $CXXFLAGS -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 \
+# HB_MINI: no Apple layout tables, no deprecated calls.
+(cd harfbuzz/src && em++ $CXXFLAGS -std=c++11 -fno-exceptions -fno-rtti -DHAVE_FREETYPE=1 -DHB_MINI \
   -I"$prefix/include/freetype2" -c harfbuzz.cc -o harfbuzz.o &&
   emar rcs "$prefix/lib/libharfbuzz.a" harfbuzz.o && cp hb.h hb-*.h "$prefix/include/harfbuzz/")
 
@@ -100,6 +116,9 @@ unpack sqlite3
   emcc $CFLAGS -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_WAL -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_DEPRECATED \
     -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_UTF16 \
     -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_JSON -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_DQS=0 \
+    -DSQLITE_OMIT_DATETIME_FUNCS -DSQLITE_OMIT_COMPILEOPTION_DIAGS -DSQLITE_OMIT_GET_TABLE \
+    -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_TRACE \
+    -DSQLITE_OMIT_DECLTYPE -DSQLITE_LIKE_DOESNT_MATCH_BLOBS \
     -c sqlite3.c && emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o && cp sqlite3.h "$prefix/include/")
 
 # ICU: only the common library (uc); its configure knows no emscripten host, and a Linux one
