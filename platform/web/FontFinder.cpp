@@ -1,5 +1,5 @@
 // The browser has no fontconfig: a fixed table names the fonts the page ships (cut down to
-// the characters the game's texts use, by scripts/web/fonts.sh) and FreeType says which
+// the characters the game's texts use, by scripts/web/site.sh) and FreeType says which
 // characters each one draws.
 #include "platform/render/FontFinder.h"
 
@@ -17,14 +17,15 @@ struct TableEntry {
     std::string_view family;
     bool bold;
     const char* file;
+    bool comesLater; // after the first frame, unless the browser's language needs it
 };
 
-// Where the page puts the fonts (scripts/web.sh packs them there).
+// Where the page puts the fonts (scripts/web/site.sh packs them there).
 constexpr TableEntry FONT_TABLE[] = {
-    {"DejaVu Sans", false, "/fonts/DejaVuSans.ttf"},
-    {"DejaVu Sans", true, "/fonts/DejaVuSans-Bold.ttf"},
-    {"Noto Sans Arabic", false, "/fonts/NotoSansArabic.ttf"},
-    {"Noto Sans CJK", false, "/fonts/NotoSansCJK.otf"},
+    {"DejaVu Sans", false, "/fonts/DejaVuSans.ttf", false},
+    {"DejaVu Sans", true, "/fonts/DejaVuSans-Bold.ttf", false},
+    {"Noto Sans Arabic", false, "/fonts/NotoSansArabic.ttf", true},
+    {"Noto Sans CJK", false, "/fonts/NotoSansCJK.otf", true},
 };
 
 // "Noto Sans CJK JP", "... KR", "... SC", "... TC": one cut font draws all four.
@@ -47,7 +48,8 @@ FontFinder::FontFinder() : m_lists(std::make_unique<Lists>()) {
     for (const TableEntry& entry : FONT_TABLE) {
         FT_Face face = nullptr;
         if (FT_New_Face(m_lists->library, entry.file, 0, &face) != 0) {
-            Log::Warning(std::string("Missing font ") + entry.file);
+            if (!entry.comesLater)
+                Log::Warning(std::string("Missing font ") + entry.file);
             face = nullptr;
         }
         m_lists->faces.push_back(face);
@@ -71,6 +73,11 @@ FontFace FontFinder::Find(const Font& font, std::string_view, std::u32string_vie
     for (std::size_t i = 0; i < std::size(FONT_TABLE); ++i)
         if (!Names(FONT_TABLE[i], font) || FONT_TABLE[i].bold != font.bold)
             order.push_back(i);
+    // The page brings some fonts after the first frame: a missing one is looked for again.
+    for (std::size_t i = 0; i < std::size(FONT_TABLE); ++i)
+        if (!m_lists->faces[i] && m_lists->library &&
+            FT_New_Face(m_lists->library, FONT_TABLE[i].file, 0, &m_lists->faces[i]) != 0)
+            m_lists->faces[i] = nullptr;
     std::erase_if(order, [this](std::size_t i) { return m_lists->faces[i] == nullptr; });
     if (order.empty())
         return {};

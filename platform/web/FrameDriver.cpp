@@ -60,12 +60,18 @@ void OnAnimationFrame(void*) {
         seconds = std::min(driver.pace.rested(sincePrevious), float(LONGEST_FRAME_SECONDS));
     else if (driver.previousMs >= 0)
         seconds = static_cast<float>(std::clamp(sincePrevious, 0.0, LONGEST_FRAME_SECONDS));
+    const bool first = driver.previousMs < 0;
     driver.previousMs = now;
     driver.resting = false;
     if (!driver.frame(seconds)) {
         emscripten_cancel_main_loop();
         return;
     }
+    if (first) // the page takes its loading bar away and fetches what can come later
+        EM_ASM({
+            if (Module.saguaroFirstFrame)
+                Module.saguaroFirstFrame();
+        });
     // A still screen stops the animation frames (and the page's work on them) until an event
     // or the time the frame tasks wait for.
     if (const double rest = driver.pace.restSeconds(); rest > 0) {

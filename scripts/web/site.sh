@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Assembles the served folder from a web build: site.sh BUILD_DIR SITE_DIR.
 #   index.html, saguaro.js/.wasm     the page and the game
-#   saguaro-data.js, saguaro.data    the content and the fonts, packed into one download
+#   saguaro-data.js, saguaro.data    the content and the Latin fonts, packed into one download
+#   fonts-arabic.*, fonts-cjk.*      the other two fonts, each a package of its own
 #   sw.js, manifest.webmanifest, icon-*.png   offline play and the home-screen entry
 # The long sound clips go as Ogg (the game takes .ogg where no .wav is), the fonts cut down to
 # the characters the game's texts use.
@@ -32,35 +33,54 @@ subset() {
 dejavu=/usr/share/fonts/truetype/dejavu
 subset "$dejavu/DejaVuSans.ttf" --output-file="$stage/fonts/DejaVuSans.ttf"
 subset "$dejavu/DejaVuSans-Bold.ttf" --output-file="$stage/fonts/DejaVuSans-Bold.ttf"
+# The Arabic and the CJK face are packed apart: the page fetches them after the first frame, or
+# before it when the browser's language needs one (index.html).
+mkdir -p "$stage/fonts-arabic" "$stage/fonts-cjk"
 subset /usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf \
-  --output-file="$stage/fonts/NotoSansArabic.ttf"
+  --output-file="$stage/fonts-arabic/NotoSansArabic.ttf"
 subset /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc --font-number=0 \
-  --output-file="$stage/fonts/NotoSansCJK.otf"
+  --output-file="$stage/fonts-cjk/NotoSansCJK.otf"
 
-# Run from the site with a bare name: the loader embeds the data file's name as given.
-(cd "$site" && /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py saguaro.data \
-  --preload "$stage/content@/content" "$stage/fonts@/fonts" \
-  --js-output=saguaro-data.js --no-node 2>&1 | { grep -v 'FORCE_FILESYSTEM' || true; } >&2)
+# pack DATA LOADER.js FOLDER@WHERE...: run from the site with bare names, as a loader embeds
+# its data file's name as given.
+pack() {
+  local data=$1 loader=$2
+  shift 2
+  (cd "$site" && /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$data" \
+    --preload "$@" --js-output="$loader" --no-node 2>&1 | { grep -v 'FORCE_FILESYSTEM' || true; } >&2)
+}
+pack saguaro.data saguaro-data.js "$stage/content@/content" "$stage/fonts@/fonts"
+pack fonts-arabic.data fonts-arabic.js "$stage/fonts-arabic@/fonts"
+pack fonts-cjk.data fonts-cjk.js "$stage/fonts-cjk@/fonts"
 
-cp "$build/app/saguaro.js" "$build/app/saguaro.wasm" "$site/"
-cp "$page/index.html" "$page/manifest.webmanifest" "$site/"
+cp "$build/app/saguaro.js" "$build/app/saguaro.wasm" "$page/manifest.webmanifest" "$site/"
 for size in 192 512; do
   rsvg-convert -w $size -h $size "$root/content/Sprites/icon.svg" -o "$site/icon-$size.png"
 done
-# The service worker's cache is named after what it holds, so a new build replaces the old.
-version=$(cd "$site" && cat saguaro.js saguaro.wasm saguaro-data.js saguaro.data index.html | sha256sum | cut -c1-12)
-sed "s/@VERSION@/$version/" "$page/sw.js" >"$site/sw.js"
 rm -rf "$stage"
 
 # Each file but the icons (PNG is compressed already) also as Brotli and gzip beside it, for a
 # server that sends what the browser accepts (scripts/web/serve.py; docs/web.md for hosts).
-for file in "$site"/*; do
-  case "$file" in *.png) continue ;; esac
-  gzip -9 -n -k "$file"
-done
-/usr/bin/python3 - "$site" <<'BROTLI'
+compress() {
+  for file in "$@"; do
+    gzip -9 -n -kf "$file"
+  done
+  /usr/bin/python3 - "$@" <<'BROTLI'
 import brotli, pathlib, sys
-for path in pathlib.Path(sys.argv[1]).iterdir():
-    if path.suffix not in (".png", ".gz"):
-        path.with_name(path.name + ".br").write_bytes(brotli.compress(path.read_bytes(), quality=11, lgwin=24))
+for name in sys.argv[1:]:
+    path = pathlib.Path(name)
+    path.with_name(path.name + ".br").write_bytes(brotli.compress(path.read_bytes(), quality=11, lgwin=24))
 BROTLI
+}
+compress "$site"/*.js "$site"/*.data "$site"/saguaro.wasm "$site"/manifest.webmanifest
+
+# The page's loading bar counts what is sent before the first frame (the Brotli sizes).
+sent() { stat -c %s "$site/$1.br"; }
+sizes="{ scripts: $(($(sent saguaro.js) + $(sent saguaro-data.js))), wasm: $(sent saguaro.wasm),"
+sizes+=" wasmRaw: $(stat -c %s "$site/saguaro.wasm"), data: $(sent saguaro.data),"
+sizes+=" 'fonts-arabic': $(sent fonts-arabic.data), 'fonts-cjk': $(sent fonts-cjk.data) }"
+sed "s/@SENT_SIZES@/$sizes/" "$page/index.html" >"$site/index.html"
+# The service worker's cache is named after what it holds, so a new build replaces the old.
+version=$(cd "$site" && cat ./*.js saguaro.wasm ./*.data index.html | sha256sum | cut -c1-12)
+sed "s/@VERSION@/$version/" "$page/sw.js" >"$site/sw.js"
+compress "$site/index.html" "$site/sw.js"

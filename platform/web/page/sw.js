@@ -2,6 +2,7 @@
 // install; requests are answered from it first. A new build (a new name) replaces the old one.
 var CACHE = 'saguaro-@VERSION@';
 var FILES = ['./', 'index.html', 'saguaro.js', 'saguaro.wasm', 'saguaro-data.js', 'saguaro.data',
+  'fonts-arabic.js', 'fonts-arabic.data', 'fonts-cjk.js', 'fonts-cjk.data',
   'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', function (event) {
