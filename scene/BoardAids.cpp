@@ -42,7 +42,7 @@ void Build(Scene& scene, const ResourceStore& art, World& world, SceneObject& bo
     }
     const float cell = WorldBuilder::CELL;
     reach.m_exitMark.Reset(&Marker(scene, "JunctionExit", boardObject,
-                                   SceneArt::Load(art, "reach_exit"), cell * 0.42f, ORDER_EXIT_MARK)
+                                   SceneArt::Load(art, "reach_exit"), cell * 0.5f, ORDER_EXIT_MARK)
                                 .Owner());
     world.hintGlow = &Marker(scene, "HintGlow", boardObject, SceneArt::Load(art, "hint_glow_1"),
                              cell, ORDER_HINT_GLOW);

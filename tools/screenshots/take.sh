@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/screenshots from the current build: a tour of every screen in
-# English, the house advert, the settings and the keyboard's cursor, the endless records and
+# English, the house advert, the settings and the keyboard's cursor, the water's reach and a hint, the endless records and
 # the finale, the tour again in portrait, then the main menu, the pack choice and a level in
 # German, Japanese and Arabic.
 # Runs the real SDL backend offscreen; needs no display. With a browser build, also the game in
@@ -29,6 +29,7 @@ shoot tour.txt portrait --language en --ads off --window 405x720
 shoot languages.txt portrait --language en --ads off --window 1080x1920
 shoot advert.txt . --language en --ads house
 shoot controls.txt . --language en --ads off
+shoot hints.txt . --language en --ads off
 shoot endless.txt . --language en --ads off
 # The endless choice with bests and a daily streak, and the finale, earned by a headless run.
 tools/screenshots/records.sh "$binary" "$PWD/build/tools/levels/saguaro-levels" "$out" \
