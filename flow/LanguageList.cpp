@@ -7,6 +7,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 void LanguageList::Open() {
@@ -14,8 +16,21 @@ void LanguageList::Open() {
         return;
     ShowEntries();
     m_list->SetActive(true);
-    if (ScrollView* scroll = m_scroll.Get())
-        scroll->SetVerticalNormalizedPosition(1);
+    ScrollView* scroll = m_scroll.Get();
+    GridLayout* grid = m_grid.Get();
+    if (scroll == nullptr || grid == nullptr)
+        return;
+    // The rows scroll by the same share as the chosen one's row is down the list, which keeps
+    // that row inside a view of a few rows.
+    grid->Arrange();
+    const std::string chosen = LanguageChoice::Find(Settings::Language()).name;
+    const int columns = std::max(grid->columns, 1);
+    const int rows = (int(m_entries.size()) + columns - 1) / columns;
+    int row = 0;
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].option->name == chosen)
+            row = int(i) / columns;
+    scroll->SetVerticalNormalizedPosition(rows > 1 ? 1 - float(row) / float(rows - 1) : 1);
 }
 
 void LanguageList::Close() {

@@ -6,6 +6,7 @@
 #include "flow/LanguageChoice.h"
 #include "flow/SettingsController.h"
 #include "platform/core/Component.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -18,6 +19,7 @@ public:
     platform::Ref<SettingsController> m_settings;
     platform::Ref<platform::SceneObject> m_list; // shown while open
     platform::Ref<platform::ScrollView> m_scroll;
+    platform::Ref<platform::GridLayout> m_grid; // the names, `columns` a row
     struct Entry {
         const LanguageChoice::Option* option = nullptr;
         platform::Ref<platform::Text> caption;
@@ -25,6 +27,7 @@ public:
     };
     std::vector<Entry> m_entries;
 
+    // Shows the list scrolled so that the chosen language is in sight.
     void Open();
     void Close();
     bool Shown() const { return m_list && m_list->ActiveSelf(); }

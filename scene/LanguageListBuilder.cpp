@@ -77,6 +77,7 @@ void Build(Scene& scene, const Menus& menus) {
     scroll.viewport.Reset(&viewport);
     scroll.content.Reset(&content);
     languages.m_scroll.Reset(&scroll);
+    languages.m_grid.Reset(&grid);
 
     for (const LanguageChoice::Option& option : LanguageChoice::Options()) {
         Button& entry = UiKit::TextButton(content.Owner(), ObjectName(option),

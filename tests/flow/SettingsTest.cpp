@@ -4,6 +4,7 @@
 
 #include "flow/EndlessBoards.h"
 #include "flow/LanguageList.h"
+#include "flow/Pressable.h"
 #include "flow/SettingsController.h"
 #include "flow/SettingsTable.h"
 #include "levels/SaveManager.h"
@@ -174,6 +175,13 @@ TEST_F(SettingsTest, TheLanguageListNamesEachLanguageInItselfAndAppliesAChoiceAt
     EXPECT_EQ(ListCaption("LanguageDevice").text, "Gerätesprache");
     EXPECT_TRUE(Object("LanguageCanvas/LanguageList/Panel/Names/Content/LanguageGerman/Chosen")
                     .ActiveSelf());
+
+    // The last of the list, chosen, is in sight when the list opens again.
+    Press("LanguageChineseTraditional");
+    Press("LanguageButton");
+    Button* last = ShownButton("LanguageChineseTraditional");
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(Pressable::PressPoint(engine.GetScene(), *last, {1600, 900}));
 }
 
 // docs/save-format.md lists every setting's key with what a new player has.
