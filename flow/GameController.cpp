@@ -216,10 +216,12 @@ void GameController::HandleBack(MenuID id) {
         CloseSettings();
         break;
     case MenuID::Main:
-        // The endless choice closes; leaving the game is the window's business, never a
-        // stray key's.
-        if (EndlessBoards* endless = m_endless.Get())
+        // The endless choice closes; otherwise the key asks before the game ends, so a stray
+        // key never leaves it.
+        if (EndlessBoards* endless = m_endless.Get(); endless && endless->ChoiceShown())
             endless->ShowChoice(false);
+        else if (QuitOffer* quit = m_quit.Get())
+            quit->Ask();
         break;
     }
 }

@@ -10,6 +10,7 @@
 #include "flow/LevelSelect.h"
 #include "flow/LevelSession.h"
 #include "flow/MenuController.h"
+#include "flow/QuitOffer.h"
 #include "platform/core/Component.h"
 #include "popups/PopupFactory.h"
 
@@ -29,6 +30,7 @@ public:
     platform::Ref<EndScreen> m_endScreenLost; // the lost menu's
     platform::Ref<PopupFactory> m_popupFactory;
     platform::Ref<EndlessBoards> m_endless;
+    platform::Ref<QuitOffer> m_quit; // the main menu's back key asks it
 
     static GameController* Instance();
 

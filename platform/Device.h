@@ -1,6 +1,6 @@
 #pragma once
 // Device services: the device language, the culture's letter-case rules, web addresses, a
-// short buzz where the device can give one.
+// short buzz where the device can give one, and whether the game may end itself.
 #include <string>
 #include <string_view>
 
@@ -17,6 +17,9 @@ public:
     virtual bool CanVibrate() const { return false; }
     // A buzz of that many milliseconds; nothing where CanVibrate is false.
     virtual void Vibrate(int milliseconds) { (void)milliseconds; }
+    // Whether the game may end itself: a desktop program may; a page in a browser is left by
+    // closing its tab, never by the page.
+    virtual bool CanQuit() const { return true; }
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "flow/MenuController.h"
 #include "flow/MenuFocus.h"
 #include "flow/PackButton.h"
+#include "flow/QuitOffer.h"
 #include "flow/SettingsController.h"
 #include "levels/SaveProblemWatch.h"
 #include "localization/LanguageManager.h"
@@ -141,6 +142,7 @@ PopupFactory& BuildPopups(Scene& scene, const Menus& menus) {
                                           : cause == Notice::DiskFull ? "save_problem_disk_full"
                                                                       : "save_problem_message")));
     });
+    menus.quit->m_popupFactory.Reset(&factory);
     SettingsController& settings = *menus.settings;
     menus.resetButton->onClick.Subscribe(factory, [&factory, &settings] {
         using Localization::LanguageManager;

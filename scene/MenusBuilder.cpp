@@ -14,6 +14,7 @@
 #include "flow/MissingPacksNote.h"
 #include "flow/MovesLeftDisplay.h"
 #include "flow/PackButton.h"
+#include "flow/QuitOffer.h"
 #include "flow/ReducedMotion.h"
 #include "flow/ScoreCountUp.h"
 #include "flow/SettingsController.h"
@@ -202,6 +203,14 @@ void Builder::MainMenu() {
     SceneObject& menu = Menu(MenuID::Main, "MainMenu", true);
     UiKit::Picture(menu, "Logo", {TOP, {0, -280}, {640, 480}}, Art("logo")).raycastTarget = false;
     GameController& game = *m_menus.game;
+    // On a desktop, a way out where the other screens have their way back (flow/QuitOffer.h).
+    auto& quit = menu.AddComponent<QuitOffer>();
+    quit.m_button.Reset(&UiKit::TextButton(menu, "QuitButton", {TOP_LEFT, {120, -70}, {200, 84}},
+                                           Art("button_primary"), "quit_button", 32)
+                             .Owner());
+    OnClick(*quit.m_button->GetComponent<Button>(), [&quit] { quit.Quit(); });
+    game.m_quit.Reset(&quit);
+    m_menus.quit = &quit;
     OnClick(Wide(menu, "PlayButton", {CENTRE, {0, -210}, {420, 126}}, "play"),
             [&game] { game.ToPackSelect(); });
     // Once a level has been played, Continue starts it again, one tap from the menu.

@@ -9,6 +9,7 @@ class MenuController;
 class LevelSelect;
 class PackButton;
 class SettingsController;
+class QuitOffer;
 class EndlessBoards;
 namespace platform {
 class Button;
@@ -32,6 +33,7 @@ struct Menus {
     platform::SceneObject* junctionTip = nullptr; // the junction tutorial's tip, under the board
     SettingsController* settings = nullptr;
     platform::Button* resetButton = nullptr; // asks before it resets (wired with the popups)
+    QuitOffer* quit = nullptr;               // the desktop's way out (asks through the popups)
 };
 
 namespace MenusBuilder {

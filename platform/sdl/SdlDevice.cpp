@@ -64,5 +64,12 @@ void SdlDevice::Vibrate(int milliseconds) {
         saguaro_vibrate(milliseconds);
 }
 #endif
+bool SdlDevice::CanQuit() const {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return true;
+#endif
+}
 
 } // namespace platform::sdl

@@ -20,6 +20,7 @@ public:
     bool CanVibrate() const override;
     void Vibrate(int milliseconds) override;
 #endif
+    bool CanQuit() const override;
 
 private:
     std::shared_ptr<SdlLibrary> m_library;

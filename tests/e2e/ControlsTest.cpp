@@ -19,7 +19,8 @@ TEST(Controls, TheBackKeyLeadsOneScreenBackAndNeverLeavesTheGame) {
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ASSERT_EQ(run.states.size(), 9u) << run.log;
     const auto& s = run.states;
-    EXPECT_EQ(s[0]["menu"], "Main");
+    EXPECT_EQ(s[0]["menu"], "Main"); // the quit question asked and closed again
+    EXPECT_EQ(s[0]["popups"], json::array());
     EXPECT_EQ(s[1]["menu"], "Main");       // from pack select
     EXPECT_EQ(s[2]["menu"], "PackSelect"); // from level select
     // On a popup the key closes the popup and leaves the screen under it as it was.
@@ -338,4 +339,24 @@ TEST(Controls, AHintShowsTheNextPieceOfTheRouteForAMove) {
     EXPECT_EQ(s[3]["movesLeft"], 5);
     EXPECT_EQ(s[4]["menu"], "EndWon");
     EXPECT_EQ(s[4]["score"], 80) << "four moves left: two turns and two hints spent";
+}
+
+TEST(Controls, TheBackKeyOnTheDesktopMainMenuAsksBeforeTheGameQuits) {
+    const auto run = Play("quit_question.txt", FreshFolder("quit"));
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    // The last state line is never written: yes ended the run.
+    ASSERT_EQ(run.states.size(), 3u) << run.log;
+    const auto& s = run.states;
+    const auto offers = [](const json& state) {
+        const auto& buttons = state["buttons"];
+        return std::find(buttons.begin(), buttons.end(), "QuitButton") != buttons.end();
+    };
+    EXPECT_TRUE(offers(s[0]));
+    EXPECT_EQ(s[1]["menu"], "Main");
+    ASSERT_EQ(s[1]["popups"].size(), 1u);
+    EXPECT_EQ(s[1]["popups"][0]["title"], "Quit the game?");
+    // The back key again: the question closes and the game stays on the main menu.
+    EXPECT_EQ(s[2]["menu"], "Main");
+    EXPECT_EQ(s[2]["popups"], json::array());
+    EXPECT_TRUE(run.Logged("info: Quitting"));
 }

@@ -93,8 +93,8 @@ TEST(ScriptedGame, WinsTheFirstLevelAndKeepsTheProgressForTheNextRun) {
     const auto& s = run.states;
 
     EXPECT_EQ(s[0]["menu"], "Main");
-    EXPECT_EQ(s[0]["buttons"], Names({"PlayButton", "EndlessButton", "SoundToggle", "HelpButton",
-                                      "PrivacyButton", "SettingsButton"}));
+    EXPECT_EQ(s[0]["buttons"], Names({"QuitButton", "PlayButton", "EndlessButton", "SoundToggle",
+                                      "HelpButton", "PrivacyButton", "SettingsButton"}));
     EXPECT_EQ(s[1]["menu"], "PackSelect");
     // Three packs open at start; each later one waits for the pack before it.
     EXPECT_EQ(s[1]["packs"], json::parse(R"([{"pack":0,"locked":false},{"pack":1,"locked":false},
