@@ -21,7 +21,7 @@ public:
     // The buzzes asked for, in milliseconds each; none are kept while canVibrate is false.
     const std::vector<int>& Vibrations() const { return m_vibrations; }
     bool canVibrate = false; // true: as a phone's browser that offers vibration
-    bool canQuit = true;    // false: the game may not end itself, as in a browser
+    bool canQuit = true;     // false: the game may not end itself, as in a browser
     bool CanQuit() const override { return canQuit; }
 
 private:
