@@ -206,9 +206,9 @@ void BuildKeyboardFocus(Scene& scene, const World& world) {
     focus.m_firstChoices = {"NextButton", "RetryButton",    "ResumeButton",
                             "OkButton",   "ContinueButton", "PlayButton"};
     // The main menu: its main buttons, then the round ones beside them from the top, then the
-    // small print.
+    // small print, and the way out last.
     focus.m_ringOrder = {"PlayButton", "ContinueButton", "EndlessButton", "SettingsButton",
-                         "HelpButton", "SoundToggle",    "PrivacyButton"};
+                         "HelpButton", "SoundToggle",    "PrivacyButton", "QuitButton"};
     RectTransform& ring = UiKit::Widget(canvas, "FocusRing", {});
     UiKit::Frame(ring.Owner(), "Outer", 12, {0.24f, 0.16f, 0.10f, 1});
     UiKit::Frame(ring.Owner(), "Inner", 7, {1.0f, 0.82f, 0.25f, 1});

@@ -176,9 +176,10 @@ TEST(Controls, TabOnTheMainMenuTakesTheMainButtonsThenTheRoundOnesFromTheTop) {
     std::vector<std::string> order;
     for (const json& state : run.states)
         order.push_back(state["focus"]);
+    // On a desktop the way out comes last, before the ring starts again.
     EXPECT_EQ(order, (std::vector<std::string>{"PlayButton", "EndlessButton", "SettingsButton",
                                                "HelpButton", "SoundToggle", "PrivacyButton",
-                                               "PlayButton"}));
+                                               "QuitButton", "PlayButton"}));
 }
 
 TEST(Controls, ResetProgressAsksFirstThenLocksTheLevelsAgainAndKeepsTheSettings) {
