@@ -34,7 +34,5 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 # Coroutine frames and the error boundary need real exceptions.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-# Built for size, as bitcode like the libraries: the link optimises the game and the libraries
-# together and drops what nothing calls (3.91 MB of wasm instead of 4.57).
-add_compile_options(-Oz -flto)
-add_link_options(-Oz -flto)
+# The game itself stays at MinSizeRel's -Os: -Oz with link-time optimisation saved 31 KB of
+# the Brotli download but made the start up to the first frame a quarter slower.
