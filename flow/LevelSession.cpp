@@ -1,5 +1,7 @@
 #include "flow/LevelSession.h"
 
+#include "levels/PackProgress.h"
+
 #include "levels/GameStats.h"
 #include "levels/SaveManager.h"
 #include "platform/core/Log.h"
@@ -123,7 +125,10 @@ void LevelSession::SaveScore() {
 void LevelSession::UnlockNextLevel() {
     const auto& packs = Packs();
     int pack = m_parts.gameplay.CurrentLevel().x;
-    int next = m_parts.gameplay.CurrentLevel().y + 1;
+    // A level whose file was refused is stepped over.
+    int next = static_cast<int>(PackProgress::FirstAvailable(
+        packs.at(static_cast<std::size_t>(pack)),
+        static_cast<std::size_t>(m_parts.gameplay.CurrentLevel().y + 1)));
     if (next >= static_cast<int>(packs.at(static_cast<std::size_t>(pack)).levels.size())) {
         Log::Info("Pack Finished!");
         ++pack;
@@ -138,6 +143,10 @@ void LevelSession::UnlockNextLevel() {
             ::LevelController::UnlockPack(pack);
     }
     const auto& levels = packs[static_cast<std::size_t>(pack)].levels;
+    if (next == 0 && !levels.empty())
+        levels[0].SetLocked(false); // the pack's own flag, even when its first file was refused
+    next = static_cast<int>(PackProgress::FirstAvailable(packs[static_cast<std::size_t>(pack)],
+                                                         static_cast<std::size_t>(next)));
     if (next < static_cast<int>(levels.size()))
         levels[static_cast<std::size_t>(next)].SetLocked(false);
 }
@@ -151,9 +160,11 @@ void LevelSession::ToNextLevel() {
     }
     const auto& packs = Packs();
     const int pack = m_parts.gameplay.CurrentLevel().x;
-    const int level = m_parts.gameplay.CurrentLevel().y;
-    if (level + 1 < static_cast<int>(packs.at(static_cast<std::size_t>(pack)).levels.size())) {
-        StartLevel(pack, level + 1);
+    const auto next = PackProgress::FirstAvailable(
+        packs.at(static_cast<std::size_t>(pack)),
+        static_cast<std::size_t>(m_parts.gameplay.CurrentLevel().y + 1));
+    if (next < packs[static_cast<std::size_t>(pack)].levels.size()) {
+        StartLevel(pack, static_cast<int>(next));
         return;
     }
     Log::Info("Pack Finished!");

@@ -41,8 +41,8 @@ int Level::MaxStars() const {
 bool Level::Locked() const {
     // Read first even for level 0, so its key exists like every other level's.
     if (SaveManager::LoadInt(SaveKey()) != 0)
-        return false;
-    return id != 0;
+        return unavailable;
+    return unavailable || id != 0;
 }
 
 bool Level::UnlockStored() const {

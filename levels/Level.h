@@ -35,6 +35,9 @@ public:
     std::vector<std::string> elements;
     std::vector<std::string> rotations;
     int moves = 0;
+    // The file was refused (a link out of the content, unreadable, too large): the level
+    // keeps its place and id, so the ones after it keep theirs, but it is shut for good.
+    bool unavailable = false;
 
     // Progress; every call reads or writes the preference store.
     std::string SaveKey() const;
@@ -42,7 +45,7 @@ public:
     std::string StarsSaveKey() const;
     int MaxScore() const;
     int MaxStars() const;
-    // The first level of a pack is always open.
+    // The first level of a pack is always open; an unavailable one never.
     bool Locked() const;
     // The unlock flag as stored. For the first level of a pack it is set when the last level
     // of the pack before is won: the pack before is finished.

@@ -116,7 +116,8 @@ Level LevelLoader::LoadLevel(std::string_view fileText) {
 
 std::vector<Level> LevelLoader::LoadLevels(const std::string& path, int packID) const {
     std::vector<platform::TextAsset> assets =
-        platform::Engine::Current().GetFacilities().GetResources().LoadAllText(path);
+        platform::Engine::Current().GetFacilities().GetResources().LoadAllText(path,
+                                                                               MAX_FILE_BYTES);
 
     struct Entry {
         int number;
@@ -130,10 +131,15 @@ std::vector<Level> LevelLoader::LoadLevels(const std::string& path, int packID) 
     entries.reserve(assets.size());
     for (const auto& asset : assets) {
         const std::string file = path + "/" + asset.name;
-        if (!asset.isText)
+        const auto number = ParseInteger(asset.name);
+        if (!asset.refused.empty() && !number) {
+            // No level's place: a stray file the store would not read.
+            platform::Log::Error("Resource " + file + " " + asset.refused + "; it is not loaded");
+            continue;
+        }
+        if (asset.refused.empty() && !asset.isText)
             throw LevelFormatError("Level file " + file + " in pack folder " + path +
                                    " is not a text file");
-        const auto number = ParseInteger(asset.name);
         if (!number)
             throw LevelFormatError("Level file " + file + ": the file name " + Quoted(asset.name) +
                                    " is not a decimal integer");
@@ -145,12 +151,20 @@ std::vector<Level> LevelLoader::LoadLevels(const std::string& path, int packID) 
     std::vector<Level> levels;
     levels.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
+        const platform::TextAsset& asset = *entries[i].asset;
         Level level;
-        try {
-            level = LoadLevel(entries[i].asset->text);
-        } catch (const LevelFormatError& error) {
-            throw LevelFormatError("Level file " + path + "/" + entries[i].asset->name + ": " +
-                                   error.what());
+        if (!asset.refused.empty()) {
+            // It keeps its place, so that every later level keeps its id and stored progress.
+            platform::Log::Error("Level file " + path + "/" + asset.name + " " + asset.refused +
+                                 "; level " + std::to_string(i + 1) + " of the pack is shut");
+            level.unavailable = true;
+        } else {
+            try {
+                level = LoadLevel(asset.text);
+            } catch (const LevelFormatError& error) {
+                throw LevelFormatError("Level file " + path + "/" + asset.name + ": " +
+                                       error.what());
+            }
         }
         level.packID = packID;
         level.id = static_cast<int>(i);

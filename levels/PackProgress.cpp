@@ -19,6 +19,12 @@ bool Open(const Pack& pack, const Level& level) {
     return !pack.locked && !pack.missing && !level.Locked();
 }
 
+std::size_t FirstAvailable(const Pack& pack, std::size_t from) {
+    while (from < pack.levels.size() && pack.levels[from].unavailable)
+        ++from;
+    return std::min(from, pack.levels.size());
+}
+
 Stars StarsOf(const Pack& pack) {
     Stars stars;
     for (const Level& level : pack.levels)

@@ -20,6 +20,10 @@ bool Won(const std::vector<Pack>& packs, std::size_t pack, std::size_t level);
 // Open to play: its pack is there and open, and so is the level.
 bool Open(const Pack& pack, const Level& level);
 
+// The first level at `from` or after it whose file was not refused; the level count when none.
+// Unlocking and going on step over the refused ones.
+std::size_t FirstAvailable(const Pack& pack, std::size_t from);
+
 struct Stars {
     int earned = 0;
     int possible = 0;

@@ -26,6 +26,37 @@ std::string ReadFile(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// No more than `maxBytes` of the file: its size is checked before a byte is read, and the
+// read stops past the limit (a file may grow, or be a device). Empty, with `refused` saying
+// why, when it cannot be read or is larger.
+std::optional<std::string> ReadAtMost(const fs::path& file, std::uintmax_t maxBytes,
+                                      std::string& refused) {
+    const auto tooLarge = [&](const std::string& size) {
+        refused = "holds " + size + " bytes; at most " + std::to_string(maxBytes) + " are read";
+        return std::nullopt;
+    };
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (!error && size > maxBytes)
+        return tooLarge(std::to_string(size));
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        refused = "cannot be read";
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[4096];
+    while (text.size() <= maxBytes && in.read(buffer, sizeof buffer).gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        refused = "cannot be read";
+        return std::nullopt;
+    }
+    if (text.size() > maxBytes)
+        return tooLarge("more than " + std::to_string(maxBytes));
+    return text;
+}
+
 void DropByteOrderMark(std::string& text) {
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         text.erase(0, 3);
@@ -249,6 +280,14 @@ ResourceStore::ResourceStore(std::filesystem::path root)
 ResourceStore::~ResourceStore() = default;
 
 std::filesystem::path ResourceStore::Inside(std::string_view path) const {
+    const fs::path full = m_root / CheckName(path);
+    if (!m_cache->LeadsInside(m_root, full))
+        throw std::invalid_argument("Resource path \"" + std::string(path) +
+                                    "\" leads out of the content folder through a link");
+    return full;
+}
+
+std::filesystem::path ResourceStore::CheckName(std::string_view path) {
     const fs::path relative{std::string(path)};
     if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
         throw std::invalid_argument(
@@ -260,11 +299,7 @@ std::filesystem::path ResourceStore::Inside(std::string_view path) const {
                 "Resource path \"" + std::string(path) +
                 "\" contains \"..\"; resources cannot leave the content folder");
     }
-    const fs::path full = m_root / relative;
-    if (!m_cache->LeadsInside(m_root, full))
-        throw std::invalid_argument("Resource path \"" + std::string(path) +
-                                    "\" leads out of the content folder through a link");
-    return full;
+    return relative;
 }
 
 std::optional<std::string> ResourceStore::LoadText(std::string_view path) const {
@@ -276,49 +311,69 @@ std::optional<std::string> ResourceStore::LoadText(std::string_view path) const 
     return text;
 }
 
-std::vector<TextAsset> ResourceStore::LoadAllText(std::string_view folder) const {
+std::vector<TextAsset> ResourceStore::LoadAllText(std::string_view folder,
+                                                  std::uintmax_t maxBytes) const {
     const fs::path dir = Inside(folder);
     std::vector<TextAsset> assets;
     std::error_code error;
-    if (!fs::is_directory(dir, error))
+    const auto status = fs::status(dir, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        throw std::runtime_error("Folder " + std::string(folder) +
+                                 " cannot be read: " + error.message());
+    if (!fs::exists(status))
         return assets;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(dir, error)) {
+    if (!fs::is_directory(status))
+        throw std::runtime_error("Folder " + std::string(folder) +
+                                 " cannot be read: it is not a folder");
+    struct Found {
+        fs::path file;
+        std::string refused;
+    };
+    std::vector<Found> files;
+    fs::directory_iterator entries(dir, error);
+    for (const fs::directory_iterator end; !error && entries != end; entries.increment(error)) {
+        const fs::directory_entry& entry = *entries;
         if (entry.path().filename().string().starts_with("."))
             continue;
-        // A link that loops or leads out of the content is no resource; it is named and left
-        // out, and the folder's other files still load.
+        // A link that loops or leads out of the content is no resource: it is refused by name
+        // and the folder's other files still load.
         std::error_code kind;
         const bool regular = entry.is_regular_file(kind);
         if (kind) {
-            Log::Error("Resource " + entry.path().string() + " cannot be read: " + kind.message());
+            files.push_back({entry.path(), "cannot be read: " + kind.message()});
             continue;
         }
         if (!regular)
             continue;
         if (!m_cache->LeadsInside(m_root, entry.path())) {
-            Log::Error("Resource " + entry.path().string() +
-                       " is a link out of the content folder; it is not loaded");
+            files.push_back({entry.path(), "is a link out of the content folder"});
             continue;
         }
-        files.push_back(entry.path());
+        files.push_back({entry.path(), {}});
     }
+    if (error)
+        throw std::runtime_error("Folder " + std::string(folder) +
+                                 " cannot be read: " + error.message());
     // Directory iteration order is the file system's; sorting makes the store's order the
     // same on every machine.
-    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
-        return a.filename().string() < b.filename().string();
+    std::sort(files.begin(), files.end(), [](const Found& a, const Found& b) {
+        return a.file.filename().string() < b.file.filename().string();
     });
-    for (const auto& file : files) {
+    for (auto& [file, refused] : files) {
         TextAsset asset;
         asset.name = file.stem().string();
-        if (IsNonTextKind(file.extension().string())) {
+        asset.refused = std::move(refused);
+        if (!asset.refused.empty()) {
             asset.isText = false;
-        } else {
-            std::string text = ReadFile(file);
-            DropByteOrderMark(text);
-            asset.isText = IsUtf8Text(text);
+        } else if (IsNonTextKind(file.extension().string())) {
+            asset.isText = false;
+        } else if (auto text = ReadAtMost(file, maxBytes, asset.refused)) {
+            DropByteOrderMark(*text);
+            asset.isText = IsUtf8Text(*text);
             if (asset.isText)
-                asset.text = std::move(text);
+                asset.text = std::move(*text);
+        } else {
+            asset.isText = false;
         }
         assets.push_back(std::move(asset));
     }
@@ -328,21 +383,34 @@ std::vector<TextAsset> ResourceStore::LoadAllText(std::string_view folder) const
 Sprite ResourceStore::LoadSprite(std::string_view path) const {
     if (const auto it = m_cache->sprites.find(path); it != m_cache->sprites.end())
         return it->second;
+    CheckName(path); // a path out of the content is a fault of the code: no stand-in
+    std::string problem;
     Sprite sprite;
-    if (const auto file = Resolve(path, {".svg", ".png", ".jpg", ".jpeg"}); !file) {
-        sprite = Missing(path, "is missing from the content folder");
-    } else {
-        auto asset = std::make_shared<SpriteAsset>();
-        asset->path = std::string(path);
-        asset->file = file->string();
-        if (ReadPictureSize(ReadFile(*file), asset->width, asset->height))
-            sprite = std::move(asset);
-        else
-            sprite = Missing(path, "in " + file->string() + " has no size that can be read");
+    try {
+        sprite = ReadSprite(path, problem);
+    } catch (const std::exception& error) {
+        problem = std::string("cannot be read: ") + error.what();
     }
+    if (!sprite)
+        sprite = Missing(path, problem);
     // A stand-in is cached too, so that a missing picture is named once, not once a use.
     m_cache->sprites.emplace(std::string(path), sprite);
     return sprite;
+}
+
+Sprite ResourceStore::ReadSprite(std::string_view path, std::string& problem) const {
+    const auto file = Resolve(path, {".svg", ".png", ".jpg", ".jpeg"});
+    if (!file) {
+        problem = "is missing from the content folder";
+        return nullptr;
+    }
+    auto asset = std::make_shared<SpriteAsset>();
+    asset->path = std::string(path);
+    asset->file = file->string();
+    if (ReadPictureSize(ReadFile(*file), asset->width, asset->height))
+        return asset;
+    problem = "in " + file->string() + " has no size that can be read";
+    return nullptr;
 }
 
 Sprite ResourceStore::Missing(std::string_view path, const std::string& problem) const {

@@ -6,7 +6,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
+#include <functional>
 #include <limits>
+#include <unistd.h>
 
 using namespace persistence_test;
 
@@ -135,6 +137,72 @@ TEST_F(LevelLoaderFiles, AFileThatDoesNotParseNamesItselfAndWhatIsWrong) {
     }
 }
 
+// A level file the store refuses costs only itself: it keeps its place among the sorted files,
+// so every later level keeps its id (and with it its stored stars and unlock); the refused one
+// is shut, and named once in the log.
+TEST_F(LevelLoaderFiles, ARefusedLevelFileKeepsItsPlaceShut) {
+    const fs::path outside = root / "outside.txt";
+    WriteFile(outside, "12\n00\n6");
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make; // makes the refused 2.txt
+        const char* mention;
+    } cases[] = {
+        {"a link out", [&](const fs::path& f) { fs::create_symlink(outside, f); },
+         "link out of the content folder"},
+        {"a link to itself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); },
+         "cannot be read"},
+        {"300 MB",
+         [](const fs::path& f) {
+             WriteFile(f, "");
+             fs::resize_file(f, 300u << 20);
+         },
+         "holds 314572800 bytes"},
+    };
+    for (const auto& c : cases) {
+        const std::string folder = "Levels/Refused" + std::to_string(&c - cases);
+        AddFile(folder, "1.txt", "12\n00\n6");
+        c.make(content / folder / "2.txt");
+        AddFile(folder, "3.txt", "34\n00\n7");
+        platform::LogCapture log;
+        const auto levels = loader.LoadLevels(folder, 1);
+        ASSERT_EQ(levels.size(), 3u) << c.what;
+        EXPECT_TRUE(levels[1].unavailable) << c.what;
+        EXPECT_TRUE(levels[1].Locked()) << c.what;
+        EXPECT_FALSE(levels[2].unavailable) << c.what;
+        EXPECT_EQ(levels[2].id, 2) << c.what;
+        EXPECT_EQ(levels[2].moves, 7) << c.what << ": level 3 in its own place";
+        ASSERT_EQ(log.Lines().size(), 1u) << c.what;
+        EXPECT_NE(log.Lines()[0].find(folder + "/2"), std::string::npos) << log.Lines()[0];
+        EXPECT_NE(log.Lines()[0].find(c.mention), std::string::npos) << log.Lines()[0];
+    }
+}
+
+// A pack folder that cannot be read is not one without level files: it says so.
+TEST_F(LevelLoaderFiles, APackFolderThatCannotBeReadSaysSo) {
+    AddFile("Levels", "NotAFolder", "12\n00\n6");
+    fs::create_directories(content / "Levels/Shut");
+    fs::permissions(content / "Levels/Shut", fs::perms::none);
+    const struct {
+        const char* folder;
+        const char* mention;
+    } cases[] = {
+        {"Levels/NotAFolder", "Folder Levels/NotAFolder cannot be read: it is not a folder"},
+        {"Levels/Shut", "Folder Levels/Shut cannot be read: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        if (std::string(c.folder) == "Levels/Shut" && geteuid() == 0)
+            continue; // root reads any folder
+        try {
+            loader.LoadLevels(c.folder, 0);
+            ADD_FAILURE() << c.folder << ": a folder that cannot be read loaded";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(c.mention), std::string::npos) << error.what();
+        }
+    }
+    fs::permissions(content / "Levels/Shut", fs::perms::owner_all);
+}
+
 TEST_F(LevelLoaderFiles, APackTakesItsNameAndLockFromItsEntry) {
     AddFile("Levels/P", "1.txt", "12\n00\n6");
     for (const bool locked : {false, true}) {
@@ -215,7 +283,7 @@ TEST_F(LevelLoaderFiles, EachContentFaultIsNamedAndTheRestStillLoads) {
     for (int pack : {1, 2, 4, 5, 6, -1})
         EXPECT_TRUE(LevelController::IsPackLocked(pack)) << pack;
 
-    const std::vector<std::string> mentions{"Levels/Broken/2", "Levels/Empty", "Looped/loop.txt",
+    const std::vector<std::string> mentions{"Levels/Broken/2", "Levels/Empty", "Looped/loop ",
                                             "Levels/Huge holds 501 files", "Levels/Absent"};
     ASSERT_EQ(log.Lines().size(), mentions.size());
     for (std::size_t i = 0; i < mentions.size(); ++i) {

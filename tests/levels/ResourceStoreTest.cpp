@@ -186,16 +186,15 @@ TEST_F(ResourceStoreTest, LinksOutOfTheRootAreRefused) {
     EXPECT_THROW(store.LoadText("Levels/Out/1"),
                  std::invalid_argument); // a file of a linked folder
     EXPECT_EQ(store.LoadText("Levels/P/3"), "2");
-    platform::LogCapture log;
+    // The link out keeps its place in the folder's order, refused and unread.
     const auto assets = store.LoadAllText("Levels/P");
     std::vector<std::string> names;
     for (const auto& asset : assets)
         names.push_back(asset.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"2", "3"}));
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_NE(log.Lines()[0].find("Levels/P/1.txt is a link out of the content folder"),
-              std::string::npos)
-        << log.Lines()[0];
+    EXPECT_EQ(names, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(assets[0].refused, "is a link out of the content folder");
+    EXPECT_EQ(assets[0].text, "");
+    EXPECT_TRUE(assets[1].refused.empty());
     fs::remove_all(outside);
 }
 

@@ -15,7 +15,9 @@
 #include "support/FaultyDisk.h"
 
 #include <fstream>
+#include <functional>
 #include <set>
+#include <unistd.h>
 
 namespace scenetest {
 namespace {
@@ -137,35 +139,63 @@ TEST_F(GameSceneTest, ASaveThatFailsIsToldOnceInAPopup) {
     }
 }
 
-// A picture missing from the content costs only itself: the scene builds with a placeholder in
-// its place and the log names it once.
-TEST(GameSceneContent, AMissingPictureGetsAPlaceholderAndTheGameStarts) {
-    const fs::path content = FreshDataFolder() / "content";
-    fs::create_directories(content);
-    fs::copy(SAGUARO_CONTENT_DIR, content, fs::copy_options::recursive);
-    fs::remove(content / "Sprites/background.svg");
-    LogCapture log;
-    Engine engine;
-    headless::Options options;
-    options.content = content;
-    options.dataDir = content.parent_path() / "data";
-    headless::Install(engine, options);
-    engine.GetFacilities().GetResources().SetMissingPictures(
-        platform::MissingPicture::Placeholder); // as the game does
-    GameScene::Register(engine);
-    engine.GetSceneLoader().LoadNow(0);
-    headless::StepFrames(engine, 2);
-    auto* navigation = engine.GetScene().FindFirst<MenuController>();
-    ASSERT_NE(navigation, nullptr);
-    EXPECT_EQ(navigation->CurrentMenu(), MenuID::Main);
-    std::vector<std::string> errors;
-    for (const auto& line : log.Lines())
-        if (line.starts_with("error: "))
-            errors.push_back(line);
-    EXPECT_EQ(errors, std::vector<std::string>{"error: The picture \"Sprites/background\" is "
-                                               "missing from the content folder; a placeholder "
-                                               "stands in"});
-    fs::remove_all(content.parent_path());
+// A picture fault costs only that picture: missing, linked out of the content, unreadable or
+// with no size to read, the scene builds with a placeholder in its place, the menu has its
+// buttons, and the log names it once.
+TEST(GameSceneContent, APictureFaultGetsAPlaceholderAndTheGameStarts) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& picture)> make;
+        const char* error; // after "error: The picture \"Sprites/background\" "
+    } cases[] = {
+        {"missing", [](const fs::path& p) { fs::remove(p); }, "is missing from the content folder"},
+        {"a link out",
+         [](const fs::path& p) {
+             const fs::path outside = p.parent_path().parent_path().parent_path() / "bg.svg";
+             fs::copy_file(p, outside);
+             fs::remove(p);
+             fs::create_symlink(outside, p);
+         },
+         "cannot be read: Resource "},
+        {"no size", [](const fs::path& p) { std::ofstream(p) << "<svg><rect/></svg>"; }, "in "},
+        {"unreadable", [](const fs::path& p) { fs::permissions(p, fs::perms::none); },
+         "cannot be read: Cannot read resource file"},
+    };
+    for (const auto& c : cases) {
+        if (std::string(c.what) == "unreadable" && geteuid() == 0)
+            continue; // root reads any file
+        const fs::path content = FreshDataFolder() / "content";
+        fs::create_directories(content);
+        fs::copy(SAGUARO_CONTENT_DIR, content, fs::copy_options::recursive);
+        c.make(content / "Sprites/background.svg");
+        LogCapture log;
+        Engine engine;
+        headless::Options options;
+        options.content = content;
+        options.dataDir = content.parent_path() / "data";
+        headless::Install(engine, options);
+        engine.GetFacilities().GetResources().SetMissingPictures(
+            platform::MissingPicture::Placeholder); // as the game does
+        GameScene::Register(engine);
+        engine.GetSceneLoader().LoadNow(0);
+        headless::StepFrames(engine, 2);
+        auto* navigation = engine.GetScene().FindFirst<MenuController>();
+        ASSERT_NE(navigation, nullptr) << c.what;
+        EXPECT_EQ(navigation->CurrentMenu(), MenuID::Main) << c.what;
+        const SceneObject* play = engine.GetScene().FindObject("PlayButton");
+        ASSERT_NE(play, nullptr) << c.what;
+        EXPECT_TRUE(play->ActiveInHierarchy()) << c.what << ": the menu has its buttons";
+        std::vector<std::string> errors;
+        for (const auto& line : log.Lines())
+            if (line.starts_with("error: "))
+                errors.push_back(line);
+        ASSERT_EQ(errors.size(), 1u) << c.what;
+        EXPECT_TRUE(errors[0].starts_with("error: The picture \"Sprites/background\" " +
+                                          std::string(c.error)))
+            << errors[0];
+        EXPECT_TRUE(errors[0].ends_with("; a placeholder stands in")) << errors[0];
+        fs::remove_all(content.parent_path());
+    }
 }
 
 } // namespace

@@ -185,12 +185,15 @@ int LevelChecker::CheckPacks(const fs::path& dir, std::ostream& out, std::ostrea
             std::string name;
             const platform::TextAsset* asset;
         };
-        const auto assets = store.LoadAllText(pack);
+        const auto assets = store.LoadAllText(pack, LevelLoader::MAX_FILE_BYTES);
         std::vector<File> files;
         for (const auto& asset : assets) {
             const std::string shown = (dir / pack / asset.name).string();
             const auto number = LevelLoader::ParseInteger(asset.name);
-            if (!asset.isText) {
+            if (!asset.refused.empty()) {
+                err << shown << ": " << asset.refused << ", and the game shuts its level\n";
+                ++faults;
+            } else if (!asset.isText) {
                 err << shown << ": not a text file, and the game stops loading at it\n";
                 ++faults;
             } else if (!number) {
