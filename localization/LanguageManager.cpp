@@ -84,19 +84,17 @@ void LanguageManager::Awake() {
     if (useDeviceLanguage)
         language = platform::LanguageFromTag(GetEngine().GetFacilities().GetDevice().LanguageTag());
 
+    std::string tag = LanguagePair::GetTag(defaultLanguage);
+    SystemLanguage fontLanguage = defaultLanguage;
+    // A device language without a file takes the default language's texts, while `language`
+    // still says what the device asked for.
     if (auto it = languageTags.find(language); it != languageTags.end()) {
-        languageTag = it->second;
-        m_fontLanguage = language;
-    } else {
-        // The device language has no file: its texts come from the default language's file,
-        // while `language` still says what the device asked for.
-        languageTag = LanguagePair::GetTag(defaultLanguage);
-        m_fontLanguage = defaultLanguage;
+        tag = it->second;
+        fontLanguage = language;
     }
-
     if (debugging)
-        languageTag = debuggingTag;
-    LoadLanguage(languageTag);
+        tag = debuggingTag;
+    LoadShownLanguage(tag, fontLanguage);
 }
 
 void LanguageManager::SetLanguage(SystemLanguage newLanguage) {
@@ -107,9 +105,7 @@ void LanguageManager::SetLanguage(SystemLanguage newLanguage) {
     if (it == languageTags.end())
         throw std::out_of_range("Language not supported: " +
                                 std::string(platform::LanguageName(language)));
-    languageTag = it->second;
-    m_fontLanguage = language;
-    LoadLanguage(languageTag);
+    LoadShownLanguage(it->second, language);
     OnLanguageChanged.Invoke();
 }
 
@@ -117,6 +113,32 @@ void LanguageManager::FollowChanges(const platform::Component& owner,
                                     std::function<void()> follow) {
     if (LanguageManager* manager = Instance())
         manager->OnLanguageChanged.Subscribe(owner, std::move(follow));
+}
+
+void LanguageManager::LoadShownLanguage(const std::string& tag, SystemLanguage fontLanguage) {
+    const std::string defaultTag = LanguagePair::GetTag(defaultLanguage);
+    for (const auto& [file, font] :
+         {std::pair{tag, fontLanguage}, std::pair{defaultTag, defaultLanguage}}) {
+        languageTag = file;
+        m_fontLanguage = font;
+        const std::string name = fileLocation + file + ".txt";
+        const std::string instead = file == defaultTag
+                                        ? "every text shows its key"
+                                        : std::string("the texts show in ") +
+                                              std::string(platform::LanguageName(defaultLanguage));
+        // Without the default language's file there is nothing left to show: an error.
+        const auto report = file == defaultTag ? platform::Log::Error : platform::Log::Warning;
+        try {
+            LoadLanguage(file);
+            return;
+        } catch (const Exceptions::LanguageFileMissing&) {
+            report("The language file " + name + " is missing: " + instead);
+        } catch (const std::runtime_error& e) {
+            report("The language file " + name + " cannot be read (" + e.what() + "): " + instead);
+        }
+        if (file == defaultTag)
+            return;
+    }
 }
 
 void LanguageManager::LoadLanguage(const std::string& lang) {

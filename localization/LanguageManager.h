@@ -69,7 +69,8 @@ public:
 
     // Switches to a supported language, loads its file and raises OnLanguageChanged. Does
     // nothing while debugging. An unsupported language fails with std::out_of_range after
-    // `language` has changed.
+    // `language` has changed. A language whose file is missing or cannot be read shows the
+    // default language's texts, with a warning naming the file.
     void SetLanguage(platform::SystemLanguage newLanguage);
     // Raised after a language change: translated texts and pictures and the mirrored layout
     // subscribe to it when they first run, and follow at once.
@@ -88,6 +89,10 @@ protected:
 
 private:
     void LoadLanguage(const std::string& lang);
+    // LoadLanguage, falling back to the default language's file when the file of `tag` is
+    // missing or unreadable, and naming the file in the log; the tag and the font language
+    // follow the file that loaded.
+    void LoadShownLanguage(const std::string& tag, platform::SystemLanguage fontLanguage);
 
     platform::SystemLanguage m_fontLanguage = platform::SystemLanguage::English;
     std::unordered_map<std::string, std::string> m_defaultFields; // the default language's

@@ -1,7 +1,6 @@
 #include "localization/LanguageManagerUtilities.h"
 
 #include "localization/Exceptions.h"
-#include "platform/core/Log.h"
 
 #include <utility>
 #include <vector>
@@ -13,9 +12,8 @@ using platform::SystemLanguage;
 namespace {
 
 std::map<SystemLanguage, std::string> BuildTags() {
-    // The table below is hand-kept and far from every language a phone can report; say so
-    // once per run, so a developer who sees a missing language knows where to look.
-    platform::Log::Warning("LANGUAGE MANAGER: Some languages tags are not added");
+    // Hand-kept: a language missing here fails GetTag with a hint at this table, and the
+    // start-up says nothing while every language it uses has its row.
     const std::vector<std::pair<SystemLanguage, std::string>> rows{
         {SystemLanguage::English, ""},
         {SystemLanguage::Romanian, "_ro"},

@@ -55,6 +55,31 @@ TEST_F(LanguageChoice, UnsupportedDeviceLanguageFallsBackToTheDefaultFileButKeep
     EXPECT_EQ(m.FontLanguage(), SystemLanguage::French);
 }
 
+// A language listed but shipped without its file: the log names the file, and the texts (and
+// the font) are the default language's, at start-up and on a change alike.
+TEST_F(LanguageChoice, ALanguageWhoseFileIsMissingIsNamedAndShowsTheDefaultTexts) {
+    SetDeviceLanguage("ja-JP");
+    platform::LogCapture log;
+    LanguageManager& m = MakeManager([](LanguageManager& m) {
+        m.useDeviceLanguage = true;
+        m.supportedLanguages = {SystemLanguage::English, SystemLanguage::Japanese,
+                                SystemLanguage::German};
+    });
+    const std::vector<std::string> named{
+        "warning: The language file Languages/values_ja.txt is missing: the texts show in English"};
+    EXPECT_EQ(log.Lines(), named);
+    EXPECT_EQ(m.LanguageTag(), "");
+    EXPECT_EQ(m.FontLanguage(), SystemLanguage::English);
+    EXPECT_EQ(LanguageManager::Get("hello"), "");
+
+    m.SetLanguage(SystemLanguage::German);
+    EXPECT_EQ(LanguageManager::Get("hello"), "_de");
+    m.SetLanguage(SystemLanguage::Japanese);
+    EXPECT_EQ(log.Count(named[0]), 2u);
+    EXPECT_EQ(LanguageManager::Get("hello"), "");
+    EXPECT_EQ(m.FontLanguage(), SystemLanguage::English);
+}
+
 TEST_F(LanguageChoice, ChineseVariantsPickTheirFiles) {
     const std::pair<const char*, const char*> cases[] = {
         {"zh", "_zh_cn"},      {"zh-TW", "_cn_tr"},      {"zh-HK", "_cn_tr"},
@@ -119,12 +144,13 @@ TEST_F(LocalizationFixture, LookupsFailWithTheirMessages) {
     EXPECT_EQ(LanguageManager::Get("play"), "Play");
 }
 
-TEST_F(LocalizationFixture, MissingFileLeavesAnEmptyTable) {
+TEST_F(LocalizationFixture, AMissingDefaultFileIsNamedAndLeavesAnEmptyTable) {
     platform::LogCapture log;
     LanguageManager& m =
         MakeManager([](LanguageManager& m) { m.defaultLanguage = SystemLanguage::Japanese; });
-    EXPECT_TRUE(log.Contains("error: Missing language: _ja"))
-        << ::testing::PrintToString(log.Lines());
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{
+                               "error: The language file Languages/values_ja.txt is missing: "
+                               "every text shows its key"}));
     EXPECT_TRUE(m.fields.empty());
     EXPECT_THROW(LanguageManager::Get("play"), Ex::NoKeyFound);
 }
@@ -171,7 +197,7 @@ TEST(LanguagePairTable, TagsOfTheShippedLanguagesAndTheMissingOnes) {
     }
 }
 
-TEST(LanguagePairTableDeathTest, WarnsOnceAtFirstUse) {
+TEST(LanguagePairTableDeathTest, TheTablesFirstUseSaysNothing) {
     // A fresh process, so this really is the first use of the table in the run.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
@@ -179,9 +205,7 @@ TEST(LanguagePairTableDeathTest, WarnsOnceAtFirstUse) {
             platform::LogCapture log;
             LanguagePair::GetTag(SystemLanguage::German);
             LanguagePair::GetTag(SystemLanguage::French);
-            std::size_t warnings =
-                log.Count("warning: LANGUAGE MANAGER: Some languages tags are not added");
-            std::exit(warnings == 1 && log.Lines().size() == 1 ? 0 : 1);
+            std::exit(log.Lines().empty() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
