@@ -63,7 +63,10 @@ std::string LayoutProbe::LayoutJson(Engine& engine) {
                 return p.clipped ? UiLayout::Intersect(r, clip) : r;
             };
             const Rect rect = canvas.CanvasToScreen(canvasRect, screen);
-            json entry{{"name", object.Name()}, {"rect", Box(visible(rect))}};
+            const Rect seen = visible(rect);
+            json entry{{"name", object.Name()}, {"rect", Box(seen)}};
+            if (seen.width < rect.width - 0.5f || seen.height < rect.height - 0.5f)
+                entry["clipped"] = true;
             const auto* text = object.GetComponent<Text>();
             if (text && text->Enabled() && !text->text.empty() && text->color.a > 0) {
                 const TextCommand command = LabelCommand(*text, p, screen, ratio);

@@ -38,7 +38,7 @@ Parts Body(SceneObject& root, float messageInset = 0) {
     parts.title = &UiKit::TextLabel(root, "Title",
                                     {.anchor = {0, 1},
                                      .position = {0, -72},
-                                     .size = {-240, 76},
+                                     .size = {-240, 84},
                                      .pivot = {0.5f, 1},
                                      .anchorMax = Vector2{1, 1}},
                                     "", 54, UiKit::INK, Weight::Bold);
@@ -55,16 +55,17 @@ Button& WideButton(SceneObject& root, const std::string& name, Vector2 position,
                    const std::string& text) {
     Button& button = UiKit::PlainButton(
         root, name,
-        {.anchor = {0.5f, 0}, .position = position, .size = {320, 96}, .pivot = {0.5f, 0}},
+        // 108 units a side: 48 points on an upright phone.
+        {.anchor = {0.5f, 0}, .position = position, .size = {320, 108}, .pivot = {0.5f, 0}},
         LoadArt("button_primary"));
     UiKit::TextLabel(button.Owner(), "Label", UiKit::FILL, text, 42, UiKit::WHITE, Weight::Bold);
     return button;
 }
 
 Button& CloseButton(SceneObject& root) {
-    Button& button = UiKit::PlainButton(root, "CloseButton", {{1, 1}, {-56, -56}, {96, 96}},
+    Button& button = UiKit::PlainButton(root, "CloseButton", {{1, 1}, {-60, -60}, {108, 108}},
                                         LoadArt("button_round"));
-    UiKit::Glyph(button.Owner(), "Glyph", 54, LoadArt("icon_close"));
+    UiKit::Glyph(button.Owner(), "Glyph", 60, LoadArt("icon_close"));
     return button;
 }
 

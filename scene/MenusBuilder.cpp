@@ -50,6 +50,9 @@ namespace {
 constexpr Vector2 TOP_LEFT{0, 1}, TOP_RIGHT{1, 1}, TOP{0.5f, 1}, CENTRE{0.5f, 0.5f};
 constexpr Vector2 BOTTOM_LEFT{0, 0}, BOTTOM_RIGHT{1, 0}, LEFT{0, 0.5f};
 constexpr Vector2 ROUND{120, 120};
+// A phone's finger wants 48 points a side and 8 between neighbours: on the smallest phone
+// upright a canvas unit is some 0.45 point, and 0.75 on one held sideways.
+constexpr float TOUCH = 108;
 constexpr int STARS = 3;
 constexpr Vector2 ENTRY{170, 170};
 constexpr float PORTRAIT_PANEL_WIDTH = 740; // of the 800 an upright screen is wide
@@ -127,7 +130,8 @@ private:
                  const std::string& key) {
         return UiKit::TextButton(parent, name, place, Art("button_primary"), key);
     }
-    SceneObject& Panel(SceneObject& menu, Vector2 size);
+    // `portraitHeight` (0: the same) is its height on a screen taller than wide.
+    SceneObject& Panel(SceneObject& menu, Vector2 size, float portraitHeight = 0);
     template <class F> void OnClick(Button& button, F action) {
         button.onClick.Subscribe(*m_menus.game, std::move(action));
     }
@@ -150,6 +154,7 @@ private:
         int columns;
         Vector2 cell, gap;
         float padding, centreY, height;
+        float below = 0; // room under the last row, for labels that hang below their entries
     };
     struct ScrollGrid {
         SceneObject& content;
@@ -171,7 +176,7 @@ private:
     void PauseMenu();
     void SettingsMenu();
     void SettingsControllers();
-    void SettingRow(SceneObject& panel, const Settings::Row& setting, float y);
+    void SettingRow(SceneObject& panel, const Settings::Row& setting);
 
     Scene& m_scene;
     const World& m_world;
@@ -187,14 +192,15 @@ SceneObject& Builder::Menu(MenuID id, const std::string& name, bool hasBackgroun
     return menu;
 }
 
-SceneObject& Builder::Panel(SceneObject& menu, Vector2 size) {
+SceneObject& Builder::Panel(SceneObject& menu, Vector2 size, float portraitHeight) {
     UiKit::Backdrop(menu, "Shade", nullptr, UiKit::SHADE);
     Image& panel = UiKit::Picture(menu, "Panel", {CENTRE, {0, 0}, size}, Art("popup_frame"));
     panel.preserveAspect = false;
     // Upright, no wider than the screen with a margin; what is inside is anchored to its sides.
     RectTransform& rect = *panel.Owner().GetComponent<RectTransform>();
-    menu.AddComponent<OrientationLayout>().Add([&rect, size](bool portrait) {
+    menu.AddComponent<OrientationLayout>().Add([&rect, size, portraitHeight](bool portrait) {
         rect.sizeDelta.x = portrait ? std::min(size.x, PORTRAIT_PANEL_WIDTH) : size.x;
+        rect.sizeDelta.y = portrait && portraitHeight > 0 ? portraitHeight : size.y;
     });
     return panel.Owner();
 }
@@ -241,15 +247,21 @@ void Builder::MainMenu() {
                                             Art("button_round"), "", 64);
     m_menus.helpButton->Owner().FindChild("Caption")->GetComponent<Text>()->text =
         std::string(1, '?');
-    m_menus.privacyButton =
-        &UiKit::TextButton(menu, "PrivacyButton", {BOTTOM_LEFT, {200, 70}, {340, 84}},
-                           Art("button_primary"), "privacy_policy", 28);
+    // Its start edge keeps its place when upright widens it (and in a mirrored layout).
+    m_menus.privacyButton = &UiKit::TextButton(
+        menu, "PrivacyButton",
+        {.anchor = BOTTOM_LEFT, .position = {30, 76}, .size = {360, 104}, .pivot = {0, 0.5f}},
+        Art("button_primary"), "privacy_policy", 28);
     OnClick(Round(menu, "SettingsButton", {BOTTOM_RIGHT, {-100, 400}, ROUND}, "icon_settings"),
             [&game] { game.OpenSettings(); });
     // Upright, the interface is drawn smaller: the small print grows to stay readable.
     Text& privacy = *m_menus.privacyButton->Owner().FindChild("Caption")->GetComponent<Text>();
-    menu.AddComponent<OrientationLayout>().Add(
-        [&privacy](bool portrait) { privacy.fontSize = portrait ? 32.0f : 28.0f; });
+    RectTransform& privacyRect = *m_menus.privacyButton->Owner().GetComponent<RectTransform>();
+    menu.AddComponent<OrientationLayout>().Add([&privacy, &privacyRect](bool portrait) {
+        privacy.fontSize = portrait ? 32.0f : 28.0f;
+        privacyRect.sizeDelta = portrait ? Vector2{440, TOUCH + 4} : Vector2{360, 104};
+        privacy.GetComponent<RectTransform>()->sizeDelta = privacyRect.sizeDelta;
+    });
     EndlessChoice(menu, endless);
 }
 
@@ -289,6 +301,7 @@ Builder::ScrollGrid Builder::MakeScrollGrid(SceneObject& menu, const std::string
         grid.spacing = s.gap;
         grid.columns = s.columns;
         grid.padding = s.padding;
+        grid.paddingBelow = s.below;
         const float hintY = s.centreY - s.height / 2 - HINT_HEIGHT * 0.6f;
         const bool room = hintY - HINT_HEIGHT / 2 >= (upright ? portraitBottom : landscapeBottom);
         hint.Owner().GetComponent<RectTransform>()->anchoredPosition = {0, hintY};
@@ -308,9 +321,9 @@ void Builder::EndlessChoice(SceneObject& menu, Button& open) {
     choice.SetActive(false);
     m_menus.endless->m_choice.Reset(&choice);
     OnClick(open, [&choice] { choice.SetActive(true); });
-    SceneObject& panel = Panel(choice, {760, 720});
+    SceneObject& panel = Panel(choice, {760, 800});
     UiKit::Title(panel, "Title", {TOP, {0, -PANEL_TITLE}, {640, 90}}, "endless_title", 56);
-    OnClick(Round(panel, "CloseButton", {TOP_RIGHT, {-40, -40}, {96, 96}}, "icon_close"),
+    OnClick(Round(panel, "CloseButton", {TOP_RIGHT, {-40, -40}, {TOUCH, TOUCH}}, "icon_close"),
             [&choice] { choice.SetActive(false); });
     auto& records = choice.AddComponent<EndlessRecords>();
     records.m_endless.Reset(m_menus.endless);
@@ -324,8 +337,8 @@ void Builder::EndlessChoice(SceneObject& menu, Button& open) {
                  {"DailyButton", "endless_daily", EndlessBoards::Kind::Daily}};
     for (int i = 0; i < 4; ++i) {
         const auto kind = KINDS[i].kind;
-        const float y = -230 - 100 * float(i);
-        OnClick(Wide(panel, KINDS[i].name, {TOP, {-120, y}, {400, 90}}, KINDS[i].key),
+        const float y = -230 - 124 * float(i);
+        OnClick(Wide(panel, KINDS[i].name, {TOP, {-120, y}, {400, TOUCH - 4}}, KINDS[i].key),
                 [&game, &choice, kind] {
                     choice.SetActive(false);
                     game.StartEndless(kind);
@@ -336,7 +349,7 @@ void Builder::EndlessChoice(SceneObject& menu, Button& open) {
         records.m_bests[std::size_t(i)].Reset(&best);
     }
     records.m_streak.Reset(
-        &NumberLabel(panel, "DailyStreak", {TOP, {0, -625}, {640, 60}}, "endless_streak"));
+        &NumberLabel(panel, "DailyStreak", {TOP, {0, -712}, {640, 60}}, "endless_streak"));
 }
 
 // A translated label whose "<int1>" a component fills with a number.
@@ -364,11 +377,12 @@ void Builder::PackSelectMenu() {
             [&game] { game.Back(); });
 
     // Three tiles a row with each pack's name under its tile; the top of the third row peeks
-    // in at the bottom of the screen, so the player sees that the grid scrolls on.
+    // in at the bottom of the screen, so the player sees that the grid scrolls on. The grid
+    // starts under the title, so that scrolled tiles do not pass over it.
     // Upright, two a row on a taller grid.
     const ScrollGrid packs =
-        MakeScrollGrid(menu, "PackGrid", {3, {340, 255}, {44, 96}, 24, -50, 790},
-                       {2, {340, 255}, {44, 96}, 24, -130, 1150});
+        MakeScrollGrid(menu, "PackGrid", {3, {340, 255}, {44, 96}, 24, -75, 750, 70},
+                       {2, {340, 255}, {44, 96}, 24, -130, 1150, 70});
     for (int pack = 0; pack < WorldBuilder::PACKS; ++pack) {
         const std::string index = std::to_string(pack);
         Button& button = UiKit::IconButton(packs.content, "PackButton" + index,
@@ -443,29 +457,38 @@ void Builder::LevelSelectMenu() {
 
 void Builder::GameplayMenu() {
     SceneObject& menu = Menu(MenuID::Gameplay, "GameplayMenu", false);
-    // Room for the pack's name before the level's number, clear of the moves in the middle.
-    Text& level =
-        UiKit::ValueLabel(menu, "LevelLabel", {TOP_LEFT, {310, -70}, {560, 80}}, 38, UiKit::INK);
+    // Room for the pack's name before the level's number, clear of the moves in the middle. The
+    // labels grow from their start edge, so that narrowing them upright (and mirroring them)
+    // moves no position.
+    constexpr Vector2 START{0, 0.5f};
+    Text& level = UiKit::ValueLabel(
+        menu, "LevelLabel",
+        {.anchor = TOP_LEFT, .position = {30, -70}, .size = {560, 80}, .pivot = START}, 38,
+        UiKit::INK);
     level.horizontal = Text::Align::Start;
     level.Owner().AddComponent<LevelLabelDisplay>().m_text.Reset(&level);
     // An endless board shows its kind and seed where a pack level shows its number.
-    Text& seed =
-        UiKit::ValueLabel(menu, "SeedLabel", {TOP_LEFT, {330, -150}, {580, 60}}, 34, UiKit::INK);
+    Text& seed = UiKit::ValueLabel(
+        menu, "SeedLabel",
+        {.anchor = TOP_LEFT, .position = {40, -150}, .size = {580, 60}, .pivot = START}, 34,
+        UiKit::INK);
     seed.horizontal = Text::Align::Start;
     seed.Owner().SetActive(false);
     m_menus.seedLabel = &seed;
     m_menus.levelLabel = &level.Owner();
     Text& moves = UiKit::ValueLabel(menu, "MovesLabel", {TOP, {0, -70}, {420, 80}}, 50, UiKit::INK);
     moves.Owner().AddComponent<MovesLeftDisplay>().m_text.Reset(&moves);
-    // Upright, the level's name keeps the top row with the buttons, narrower and smaller so it
-    // stays clear of them, and the moves go under it.
+    // Upright, the level's name (or the board's seed) keeps the top row with the buttons,
+    // narrower so it stays clear of them (its text wraps there), and the moves go under it.
     auto& layout = menu.AddComponent<OrientationLayout>();
     layout.Move(*moves.Owner().GetComponent<RectTransform>(), {0, -170});
     auto& levelRect = *level.GetComponent<RectTransform>();
-    layout.Add([&level, &levelRect](bool portrait) {
+    auto& seedRect = *seed.GetComponent<RectTransform>();
+    layout.Add([&level, &levelRect, &seedRect](bool portrait) {
         level.fontSize = portrait ? 32 : 38;
-        levelRect.sizeDelta = {portrait ? 500.0f : 560.0f, 80};
-        levelRect.anchoredPosition = {portrait ? 280.0f : 310.0f, -70};
+        levelRect.sizeDelta.x = portrait ? 460.0f : 560.0f;
+        seedRect.sizeDelta = portrait ? Vector2{460, 80} : Vector2{580, 60};
+        seedRect.anchoredPosition.y = portrait ? -70.0f : -150.0f;
     });
     GameController& game = *m_menus.game;
     OnClick(Round(menu, "PauseButton", {TOP_RIGHT, {-90, -80}, ROUND}, "icon_pause"),
@@ -546,23 +569,32 @@ void Builder::PauseMenu() {
     SceneObject& panel = Panel(menu, {700, 620});
     UiKit::Title(panel, "Title", {TOP, {0, -PANEL_TITLE}, {600, 90}}, "paused", 60);
     GameController& game = *m_menus.game;
-    OnClick(Wide(panel, "ResumeButton", {TOP, {0, -228}, {420, 110}}, "resume"),
+    OnClick(Wide(panel, "ResumeButton", {TOP, {0, -222}, {420, 110}}, "resume"),
             [&game] { game.Resume(); });
-    Restart(Wide(panel, "RestartButton", {TOP, {0, -348}, {420, 110}}, "restart"));
-    OnClick(Wide(panel, "QuitButton", {TOP, {0, -468}, {420, 110}}, "main_menu"),
+    Restart(Wide(panel, "RestartButton", {TOP, {0, -352}, {420, 110}}, "restart"));
+    OnClick(Wide(panel, "QuitButton", {TOP, {0, -482}, {420, 110}}, "main_menu"),
             [&game] { game.QuitLevel(); });
-    OnClick(Round(panel, "SettingsButton", {TOP_RIGHT, {-80, -80}, {100, 100}}, "icon_settings"),
-            [&game] { game.OpenSettings(); });
+    OnClick(
+        Round(panel, "SettingsButton", {TOP_RIGHT, {-80, -80}, {TOUCH, TOUCH}}, "icon_settings"),
+        [&game] { game.OpenSettings(); });
 }
+
+// Where the settings rows stand: landscape packs them, upright they take a finger's height
+// and leave a gap between the buttons.
+struct SettingsShape {
+    float firstRow, rowPitch, rowHeight, margin, button;
+};
+constexpr SettingsShape SETTINGS_LANDSCAPE{-195, 92, 84, 70, 360};
+constexpr SettingsShape SETTINGS_PORTRAIT{-230, 124, TOUCH, 50, 280};
 
 // One choice of the settings screen: its name, and a button that shows the choice and
 // changes it.
-void Builder::SettingRow(SceneObject& panel, const Settings::Row& setting, float y) {
+void Builder::SettingRow(SceneObject& panel, const Settings::Row& setting) {
     const std::string name(setting.name);
     // The row spans the panel, however wide the screen makes it: the name on the start side,
     // the button on the end side.
-    constexpr float MARGIN = 70, BUTTON = 360, GAP = 24;
-    RectTransform& row = UiKit::Widget(panel, name + "Row", {TOP, {0, y}, {-2 * MARGIN, 84}});
+    constexpr float GAP = 24;
+    RectTransform& row = UiKit::Widget(panel, name + "Row", {TOP, {0, 0}, {0, 0}});
     row.anchorMin = {0, 1};
     row.anchorMax = {1, 1};
     Text& caption = UiKit::Label(row.Owner(), "Caption", {}, std::string(setting.label), 34);
@@ -570,13 +602,23 @@ void Builder::SettingRow(SceneObject& panel, const Settings::Row& setting, float
     auto& captionRect = *caption.GetComponent<RectTransform>();
     captionRect.anchorMin = {0, 0};
     captionRect.anchorMax = {1, 1};
-    captionRect.sizeDelta = {-(BUTTON + GAP), 0};
-    captionRect.anchoredPosition = {-(BUTTON + GAP) * 0.5f, 0};
-    Button& button =
-        UiKit::IconButton(row.Owner(), name + "Button",
-                          {{1, 0.5f}, {-BUTTON * 0.5f, 0}, {BUTTON, 80}}, Art("button_primary"));
-    Text& state = UiKit::ValueLabel(button.Owner(), "State", {CENTRE, {0, 4}, {BUTTON - 20, 80}},
-                                    32, UiKit::PAPER);
+    captionRect.pivot = {0, 0.5f}; // from the start edge, as wide as the button leaves it
+    Button& button = UiKit::IconButton(row.Owner(), name + "Button", {{1, 0.5f}, {0, 0}, {0, 0}},
+                                       Art("button_primary"));
+    auto& buttonRect = *button.Owner().GetComponent<RectTransform>();
+    buttonRect.pivot = {1, 0.5f}; // its end edge stays put as it changes width
+    Text& state =
+        UiKit::ValueLabel(button.Owner(), "State", {CENTRE, {0, 4}, {0, 0}}, 32, UiKit::PAPER);
+    auto& stateRect = *state.GetComponent<RectTransform>();
+    // The settings controller stacks the rows it offers; their size follows the screen.
+    row.Owner().AddComponent<OrientationLayout>().Add(
+        [&row, &captionRect, &buttonRect, &stateRect](bool portrait) {
+            const SettingsShape& s = portrait ? SETTINGS_PORTRAIT : SETTINGS_LANDSCAPE;
+            row.sizeDelta = {-2 * s.margin, s.rowHeight};
+            captionRect.sizeDelta = {-(s.button + GAP), 0};
+            buttonRect.sizeDelta = {s.button, s.rowHeight - 4};
+            stateRect.sizeDelta = {s.button - 20, s.rowHeight - 4};
+        });
     SettingsController& settings = *m_menus.settings;
     OnClick(button, [&settings, &setting] { settings.Press(setting); });
     settings.m_rows.push_back({&setting, Ref<RectTransform>(&row), Ref<Text>(&state)});
@@ -584,23 +626,35 @@ void Builder::SettingRow(SceneObject& panel, const Settings::Row& setting, float
 
 void Builder::SettingsMenu() {
     SceneObject& menu = Menu(MenuID::Settings, "SettingsMenu", false);
-    SceneObject& panel = Panel(menu, {1000, 880});
-    UiKit::Title(panel, "Title", {TOP, {0, -90}, {700, 90}}, "settings", 56);
+    SceneObject& panel = Panel(menu, {1000, 880}, 1100);
+    Text& title = UiKit::Title(panel, "Title", {TOP, {0, -90}, {640, 90}}, "settings", 56);
     GameController& game = *m_menus.game;
-    OnClick(
-        Directional(Round(panel, "BackButton", {TOP_LEFT, {115, -105}, {100, 100}}, "icon_back")),
-        [&game] { game.CloseSettings(); });
+    OnClick(Directional(
+                Round(panel, "BackButton", {TOP_LEFT, {115, -105}, {TOUCH, TOUCH}}, "icon_back")),
+            [&game] { game.CloseSettings(); });
     // A row for each setting in the table; the settings controller stacks those offered here.
     SettingsController& settings = *m_menus.settings;
-    settings.m_firstRowY = -195;
-    settings.m_rowStep = 92;
     for (const Settings::Row& setting : Settings::Rows())
-        SettingRow(panel, setting, settings.m_firstRowY);
+        SettingRow(panel, setting);
     m_menus.resetButton = &UiKit::TextButton(panel, "ResetButton", {TOP, {0, -770}, {600, 100}},
                                              Art("button_primary"), "reset_progress", 36);
     settings.m_afterRows.Reset(m_menus.resetButton->GetComponent<RectTransform>());
     // The main menu's sound toggle may have switched both sounds since the screen was last up.
     menu.AddComponent<WhenShown>().action = [&settings] { settings.ShowState(); };
+    // Upright the title leaves room for the back button beside it, and the rows and Reset take
+    // a finger's height.
+    RectTransform& titleRect = *title.GetComponent<RectTransform>();
+    RectTransform& resetRect = *m_menus.resetButton->Owner().GetComponent<RectTransform>();
+    menu.AddComponent<OrientationLayout>().Add(
+        [&menu, &titleRect, &resetRect, &settings](bool portrait) {
+            const SettingsShape& s = portrait ? SETTINGS_PORTRAIT : SETTINGS_LANDSCAPE;
+            titleRect.sizeDelta.x = portrait ? 400 : 640;
+            resetRect.sizeDelta.y = portrait ? TOUCH : 100;
+            settings.m_firstRowY = s.firstRow;
+            settings.m_rowStep = s.rowPitch;
+            if (menu.ActiveInHierarchy()) // turned while shown: the rows stack again
+                settings.ShowState();
+        });
 }
 
 // The settings apply to the board and the spray (reduced motion speeds up the rest through the

@@ -87,7 +87,11 @@ TextSetter::SetText TextSetter::Set(const TextCommand& command) {
     box.floor = command.minPixels > 0 ? static_cast<int>(std::lround(command.minPixels))
                                       : static_cast<int>(std::ceil(pixels * UNSET_FLOOR));
     box.wrap = command.wrap;
-    FittedText fitted = FitText(command.text, script.language, box, width);
+    const auto height = [&](int px) {
+        setSize(px);
+        return static_cast<float>(TTF_FontHeight(font));
+    };
+    FittedText fitted = FitText(command.text, script.language, box, width, height);
     setSize(fitted.pixels);
 
     const SDL_Color white{255, 255, 255, 255};

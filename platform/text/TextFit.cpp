@@ -30,8 +30,8 @@ std::string TrimmedEnd(std::string_view text) {
 class Fitter {
 public:
     Fitter(std::string_view text, std::string_view locale, const TextBox& box,
-           const SizedWidth& width)
-        : m_text(text), m_locale(locale), m_box(box), m_width(width) {}
+           const SizedWidth& width, const LineHeight& height)
+        : m_text(text), m_locale(locale), m_box(box), m_width(width), m_height(height) {}
 
     std::vector<std::string> Broken(int pixels) const {
         return BreakLines(m_text, m_locale, m_box.width,
@@ -41,12 +41,15 @@ public:
     std::vector<std::string> Unbroken() const {
         return BreakLines(m_text, m_locale, INFINITY, [](std::string_view) { return 0.0f; });
     }
+    float Height(std::size_t lines, int pixels) const {
+        return static_cast<float>(LineStep(pixels)) * static_cast<float>(lines - 1) +
+               m_height(pixels);
+    }
     bool Wide(std::string_view line, int pixels) const {
         return m_width(line, pixels) > m_box.width + 0.5f;
     }
     bool Fits(const std::vector<std::string>& lines, int pixels) const {
-        if (lines.size() > 1 &&
-            LineStep(pixels) * static_cast<int>(lines.size() - 1) + pixels > m_box.height + 0.5f)
+        if (Height(lines.size(), pixels) > m_box.height + 0.5f)
             return false;
         return std::none_of(lines.begin(), lines.end(),
                             [&](const std::string& line) { return Wide(line, pixels); });
@@ -78,32 +81,37 @@ public:
         }
         return good == 0 ? std::string(ELLIPSIS) : cutAt(good);
     }
-    // At the floor, as many lines as the box holds, each too wide one and the last one kept
-    // (when more followed) cut short.
+    // At the floor, as many lines as the box holds (one at least, even where the font stands
+    // taller than the box), each too wide one and the last one kept (when more followed) cut
+    // short.
     FittedText Ellipsized() const {
         const int pixels = m_box.floor;
-        FittedText fitted{pixels, m_box.wrap ? Broken(pixels) : Unbroken(), true};
+        FittedText fitted{pixels, m_box.wrap ? Broken(pixels) : Unbroken(), false};
         std::size_t room = fitted.lines.size();
         if (m_box.wrap) {
-            const float below = std::max(0.0f, m_box.height - pixels);
-            room = 1 + static_cast<std::size_t>(below / static_cast<float>(LineStep(pixels)));
+            room = 1;
+            while (room < fitted.lines.size() && Height(room + 1, pixels) <= m_box.height + 0.5f)
+                ++room;
         }
         if (fitted.lines.size() > room) {
+            fitted.cut = true;
             fitted.lines.resize(room);
             std::string& last = fitted.lines.back();
             const std::string marked = TrimmedEnd(last) + std::string(ELLIPSIS);
             last = Wide(marked, pixels) ? Cut(last, pixels) : marked;
         }
         for (std::string& line : fitted.lines)
-            if (Wide(line, pixels))
+            if (Wide(line, pixels)) {
+                fitted.cut = true;
                 line = Cut(line, pixels);
+            }
         return fitted;
     }
 
     FittedText Fit() const {
         const int own = m_box.pixels;
         const int floor = m_box.floor;
-        const bool paragraph = m_box.wrap && m_box.height + 0.5f >= LineStep(own) + own;
+        const bool paragraph = m_box.wrap && m_box.height + 0.5f >= Height(2, own);
         if (!paragraph) {
             const std::vector<std::string> unbroken = Unbroken();
             if (int pixels = Largest(own, floor, [&](int px) { return Fits(unbroken, px); }))
@@ -120,6 +128,7 @@ private:
     std::string_view m_text, m_locale;
     const TextBox& m_box;
     const SizedWidth& m_width;
+    const LineHeight& m_height;
 };
 
 } // namespace
@@ -129,11 +138,11 @@ int LineStep(int pixels) {
 }
 
 FittedText FitText(std::string_view utf8, std::string_view localeTag, const TextBox& box,
-                   const SizedWidth& width) {
+                   const SizedWidth& width, const LineHeight& height) {
     TextBox fitted = box;
     fitted.floor = std::max(1, box.floor);
     fitted.pixels = std::max(box.pixels, fitted.floor);
-    return Fitter(utf8, localeTag, fitted, width).Fit();
+    return Fitter(utf8, localeTag, fitted, width, height).Fit();
 }
 
 } // namespace platform

@@ -29,8 +29,11 @@ int LineStep(int pixels);
 
 // The drawn width of `utf8` at `pixels`.
 using SizedWidth = std::function<float(std::string_view utf8, int pixels)>;
+// The height of one line at `pixels` (the font's, marks above and below included).
+using LineHeight = std::function<float(int pixels)>;
 
+// The lines, one step apart, must stand inside the box's height too.
 FittedText FitText(std::string_view utf8, std::string_view localeTag, const TextBox& box,
-                   const SizedWidth& width);
+                   const SizedWidth& width, const LineHeight& height);
 
 } // namespace platform

@@ -25,8 +25,8 @@ void GridLayout::Arrange() {
     }
     if (auto* own = GetComponent<RectTransform>()) {
         const int rows = (placed + perRow - 1) / perRow;
-        own->sizeDelta.y =
-            2 * padding + float(rows) * cellSize.y + float(std::max(0, rows - 1)) * spacing.y;
+        own->sizeDelta.y = 2 * padding + paddingBelow + float(rows) * cellSize.y +
+                           float(std::max(0, rows - 1)) * spacing.y;
     }
 }
 

@@ -13,6 +13,7 @@ public:
     Vector2 spacing{0, 0};
     int columns = 1;
     float padding = 0;
+    float paddingBelow = 0; // more under the last row (labels that hang below their entries)
     bool rightToLeft = false;
 
     void Arrange();

@@ -1,6 +1,6 @@
 // A text that does not fit its box is set smaller down to the floor, then wrapped where the box
 // holds more lines, and only then cut short; a paragraph's box wraps first. Every character is
-// half as wide as the size here, so the cases read off the strings themselves.
+// half as wide as the size here and a line as tall, so the cases read off the strings.
 #include "platform/text/TextFit.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,8 @@ class TextFitTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TextFitTest, SetsTheTextIntoItsBox) {
     const Case& c = GetParam();
-    const platform::FittedText fitted = platform::FitText(c.text, "en", c.box, HalfWidthCharacters);
+    const platform::FittedText fitted = platform::FitText(c.text, "en", c.box, HalfWidthCharacters,
+                                                          [](int pixels) { return float(pixels); });
     EXPECT_EQ(fitted.pixels, c.pixels);
     EXPECT_EQ(fitted.lines, c.lines);
     EXPECT_EQ(fitted.cut, c.cut);
@@ -44,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FitsAtItsOwnSize", "Play", {100, 30, 20, 10, true}, 20, {"Play"}},
         // 13 characters at 15 pixels are 97.5 wide; at 16, 104.
         Case{"ShrinksOnOneLine", "Settings menu", {100, 30, 20, 10, true}, 15, {"Settings menu"}},
+        Case{"ShrinksToTheBoxsHeight", "Play", {100, 16, 20, 10, true}, 16, {"Play"}},
+        // Below the floor it would not stand taller than the box: it keeps the floor, uncut.
+        Case{"NoShorterThanTheFloor", "Play", {100, 8, 20, 10, true}, 10, {"Play"}},
         Case{"RaisedToTheFloor", "OK", {100, 30, 10, 14, true}, 14, {"OK"}},
         // One line would need 9 pixels, under the floor; two lines of 15 fit the height.
         Case{"WrapsOnlyBelowTheFloor",
