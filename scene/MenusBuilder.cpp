@@ -502,17 +502,17 @@ void Builder::GameplayMenu() {
     });
     // In the sand under the board, clear of the cactus; taps go through it to the board.
     SceneObject& tip =
-        UiKit::Widget(menu, "JunctionTip", {{0.5f, 0}, {-70, 34}, {1180, 62}, {0.5f, 0.5f}})
+        UiKit::Widget(menu, "JunctionTip", {{0.5f, 0}, {-70, 42}, {1180, 76}, {0.5f, 0.5f}})
             .Owner();
     UiKit::Backdrop(tip, "Shade", {}, {1.0f, 0.97f, 0.90f, 0.9f}).raycastTarget = false;
     Text& tipText = UiKit::Label(tip, "Text", UiKit::FILL, "tutorial_junction_message", 22);
     // Upright, the phone's narrow canvas needs larger letters, and the sand below the board has
-    // room for them.
+    // room for the lines they take.
     auto& tipRect = *tip.GetComponent<RectTransform>();
     layout.Add([&tipText, &tipRect](bool portrait) {
         tipText.fontSize = portrait ? 32 : 22;
-        tipRect.sizeDelta = portrait ? Vector2{560, 150} : Vector2{1180, 62};
-        tipRect.anchoredPosition = portrait ? Vector2{110, 98} : Vector2{-70, 34};
+        tipRect.sizeDelta = portrait ? Vector2{560, 300} : Vector2{1180, 76};
+        tipRect.anchoredPosition = portrait ? Vector2{110, 172} : Vector2{-70, 42};
     });
     tip.SetActive(false);
     m_menus.junctionTip = &tip;
