@@ -211,7 +211,7 @@ void Builder::MainMenu() {
     GameController& game = *m_menus.game;
     // On a desktop, a way out where the other screens have their way back (flow/QuitOffer.h).
     auto& quit = menu.AddComponent<QuitOffer>();
-    quit.m_button.Reset(&UiKit::TextButton(menu, "QuitButton", {TOP_LEFT, {120, -70}, {200, 84}},
+    quit.m_button.Reset(&UiKit::TextButton(menu, "QuitButton", {TOP_LEFT, {130, -80}, {220, TOUCH}},
                                            Art("button_primary"), "quit_button", 32)
                              .Owner());
     OnClick(*quit.m_button->GetComponent<Button>(), [&quit] { quit.Quit(); });
