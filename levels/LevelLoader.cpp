@@ -1,5 +1,6 @@
 #include "levels/LevelLoader.h"
 
+#include "board/PieceCatalogue.h"
 #include "levels/LevelController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -37,6 +38,29 @@ std::string Quoted(std::string_view text) {
             out += c;
     }
     return out + "\"";
+}
+
+// Every cell names a piece of the catalogue and a rotation digit: an unknown one would load
+// as a hole no turn can fill. Worded as saguaro-levels check words it.
+void CheckCells(const Level& level) {
+    const auto pieces = static_cast<int>(PieceCatalogue::Entries().size());
+    const auto check = [](const std::vector<std::string>& rows, std::size_t firstLine,
+                          int known) {
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                const char cell = rows[r][c];
+                const std::string where = " at column " + std::to_string(c + 1);
+                const std::string line = "line " + std::to_string(firstLine + r) + ": ";
+                if (cell < '0' || cell > '9')
+                    throw LevelFormatError(line + "bad character '" + cell + "'" + where);
+                if (cell - '0' >= known)
+                    throw LevelFormatError(line + "unknown type id " + std::to_string(cell - '0') +
+                                           where);
+            }
+        }
+    };
+    check(level.elements, 1, pieces);
+    check(level.rotations, level.elements.size() + 1, 10);
 }
 
 } // namespace
@@ -97,6 +121,7 @@ Level LevelLoader::LoadLevel(std::string_view fileText) {
                                        " cells; a row has at most " + std::to_string(MAX_COLUMNS));
         }
     }
+    CheckCells(level);
     const std::string_view moveLine = lines.back();
     const auto moves = ParseInteger(moveLine);
     if (!moves) {

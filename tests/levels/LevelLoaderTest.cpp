@@ -51,7 +51,7 @@ TEST(LevelLoaderParse, LinesRowsAndTheMoveLine) {
         {"full stop after a row", "1200.\n0000\n1", {"1200"}, {"0000"}, 1},
         {"commas and CR around a row", ",1200,\r\n0000\n1", {"1200"}, {"0000"}, 1},
         {"CRLF line ends", "12\r\n34\r\n5", {"12"}, {"34"}, 5},
-        {"padding inside a row stays", "1 2.0\n..\n3", {"1 2.0"}, {""}, 3},
+        {"padding inside a row is no piece", "1 2.0\n..\n3", {}, {}, std::nullopt},
         {"signs", "+14", {}, {}, 14},
         {"negative", "-3", {}, {}, -3},
         {"most moves", "10000", {}, {}, Level::MAX_MOVES},
@@ -73,6 +73,29 @@ TEST(LevelLoaderParse, LinesRowsAndTheMoveLine) {
         EXPECT_EQ(level.elements, c.elements) << c.what;
         EXPECT_EQ(level.rotations, c.rotations) << c.what;
         EXPECT_EQ(level.moves, *c.moves) << c.what;
+    }
+}
+
+// A cell the catalogue has no piece for is refused at load with its line and column, as
+// saguaro-levels check words it, instead of loading as a hole in the board.
+TEST(LevelLoaderParse, UnknownPieceIdsAreRefusedWithTheirLineAndColumn) {
+    const struct {
+        const char* text;
+        const char* error; // empty: loads
+    } cases[] = {
+        {"12\n34\n00\n00\n6", ""},
+        {"12\n39\n00\n00\n6", "line 2: unknown type id 9 at column 2"},
+        {"1a\n34\n00\n00\n6", "line 1: bad character 'a' at column 2"},
+        {"12\n34\n00\n0x\n6", "line 4: bad character 'x' at column 2"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        try {
+            LevelLoader::LoadLevel(c.text);
+        } catch (const LevelFormatError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error) << c.text;
     }
 }
 
