@@ -44,8 +44,7 @@ std::string Quoted(std::string_view text) {
 // as a hole no turn can fill. Worded as saguaro-levels check words it.
 void CheckCells(const Level& level) {
     const auto pieces = static_cast<int>(PieceCatalogue::Entries().size());
-    const auto check = [](const std::vector<std::string>& rows, std::size_t firstLine,
-                          int known) {
+    const auto check = [](const std::vector<std::string>& rows, std::size_t firstLine, int known) {
         for (std::size_t r = 0; r < rows.size(); ++r) {
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
                 const char cell = rows[r][c];

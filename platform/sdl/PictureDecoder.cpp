@@ -79,6 +79,13 @@ SdlPtr<SDL_Surface> DecodePicture(std::string_view bytes, int width, int height,
               std::to_string(MAX_PICTURE_SIDE) + " pixels a side";
         return nullptr;
     }
+    if (static_cast<double>(w) * static_cast<double>(h) > static_cast<double>(MAX_PICTURE_PIXELS)) {
+        std::ostringstream size;
+        size << w << " x " << h;
+        why = "its size " + size.str() + " is more than " + std::to_string(MAX_PICTURE_PIXELS) +
+              " pixels";
+        return nullptr;
+    }
     const SdlPtr<SDL_RWops> source(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!source) {

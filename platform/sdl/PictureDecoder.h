@@ -13,8 +13,11 @@
 
 namespace platform::sdl {
 
-// The largest side a picture may declare.
+// The largest side a picture may declare, and the most pixels it may have: 4096 x 4096, the
+// largest texture the game asks a renderer for (64 MB decoded). Ten pictures of 8192 x 8192,
+// 260 KB each as PNG, once made the game use 2.66 GB.
 constexpr int MAX_PICTURE_SIDE = 8192;
+constexpr long long MAX_PICTURE_PIXELS = 4096LL * 4096;
 
 // A new surface, or nullptr with the reason in `why`. An SVG is drawn at width × height when
 // both are positive, else at its own size; raster pictures keep their own size.

@@ -52,6 +52,11 @@ TEST(PictureDecoder, OnlyKnownKindsAtSaneSizesAreDecoded) {
         {"an SVG wider than any integer", "<svg width=\"1.9E24\" height=\"5\"></svg>", 0, 0, 0,
          "its size 1.9e+24 x 5 is not between 1 and 8192"},
         {"a PNG cut short", Png(3, 2).substr(0, 40), 0, 0, 0, ""},
+        // Within the side limit, but more pixels than any picture of the game needs: refused
+        // by its header, before a pixel is decoded.
+        {"a PNG of 8192 x 8192", PngHeader(8192, 8192), 0, 0, 0,
+         "its size 8192 x 8192 is more than 16777216 pixels"},
+        {"an SVG drawn at 8192 x 4096", SVG, 8192, 4096, 0, "is more than 16777216 pixels"},
         {"nothing", "", 0, 0, 0, "not a PNG"},
     };
     for (const auto& c : cases) {
