@@ -110,6 +110,18 @@ json ShownPopups(const Scene& scene) {
     return popups;
 }
 
+// How the pieces lie now, one row of quarter turns (0-3) a row, "." for an empty cell.
+json Rotations(const LevelBoard& board) {
+    json rows = json::array();
+    for (int r = 0; r < board.Rows(); ++r) {
+        std::string row;
+        for (int c = 0; c < board.Columns(); ++c)
+            row += board.PieceAt({r, c}) ? char('0' + board.At({r, c}).rotation % 4) : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 // The result screen on show, as its labels read now (they count up) and its stars.
 json Result(const Scene& scene) {
     for (EndScreen* screen : FindAll<EndScreen>(scene)) {
@@ -240,6 +252,7 @@ std::string StateJson(Engine& engine) {
     auto* cactus = scene.FindFirst<CactusController>();
     state["cactusHealth"] = cactus ? json(cactus->Health()) : json(nullptr);
 
+    state["rotations"] = board ? Rotations(board->CurrentPlay().Board()) : json(nullptr);
     state["score"] = board ? board->CurrentPlay().Score() : 0;
     state["stars"] = board ? board->CurrentPlay().Stars() : 0;
 

@@ -66,6 +66,12 @@ void CactusController::Revive() {
     StartTask(Revival(), REVIVAL_TASK);
 }
 
+void CactusController::FinishRevival() {
+    StopTask(REVIVAL_TASK);
+    SetHealth(TotalHealth());
+    OnReviveCompleted.Invoke();
+}
+
 Task CactusController::Revival() {
     const int sh = m_health;
     const int th = TotalHealth();

@@ -31,6 +31,8 @@ public:
     // report the new level as won.
     void Reset();
     void Revive();
+    // The revival ended at once, as a skip asks: full health and OnReviveCompleted now.
+    void FinishRevival();
 
     // The health the level controller shows for `movesLeft` of a `budget`, with `total`
     // pictures: floor(movesLeft / budget * total) in single precision; 0 for a budget of 0.

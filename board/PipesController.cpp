@@ -101,6 +101,9 @@ void PipesController::Show(::Play play) {
     // The sequence of the previous board was stopped before its pieces went: it would
     // otherwise go on to shower, and win, the new one.
     m_play = std::move(play);
+    m_queuedTaps.clear();
+    m_turning = false;
+    m_completionStarted = false;
     if (m_water)
         m_water->Owner().SetActive(false);
     m_inputEnabled = true;
@@ -184,14 +187,19 @@ std::shared_ptr<PipesController::Pipe> PipesController::GetPipe(Vector2Int index
 // Turning
 
 void PipesController::Rotate(Vector2Int index) {
-    if (!m_inputEnabled)
+    if (!m_inputEnabled) {
+        // A second tap during a turn is the player's too: it waits for the turn to end.
+        if (m_turning && !m_play.Over() && m_queuedTaps.size() < MAX_QUEUED_TAPS && GetPipe(index))
+            m_queuedTaps.push_back(index);
         return;
+    }
     std::shared_ptr<Pipe> pipe = GetPipe(index);
     if (!pipe || !pipe->transform || !m_play.Turn(index))
         return;
     // Off before anything else runs: a listener of OnRotate or a tween that ends at once
     // must not see the board open for a second turn, nor have its "on" undone below.
     m_inputEnabled = false;
+    m_turning = true;
     OnRotate.Invoke();
     if (m_play.Solved())
         OnSolved.Invoke();
@@ -205,6 +213,7 @@ void PipesController::Rotate(Vector2Int index) {
 }
 
 void PipesController::PipeRotationCompleted(Pipe&) {
+    m_turning = false;
     ShowWaterReach();
     const PipeRules::WalkResult& water = m_play.Water();
     if (water.end == PipeRules::WalkEnd::DeadEnd)
@@ -215,6 +224,14 @@ void PipesController::PipeRotationCompleted(Pipe&) {
     else if (IsActiveAndEnabled() && !m_play.Lost())
         m_inputEnabled = true;
     OnRotateComplete.Invoke();
+    // Taps kept for a level that is over now cost nothing.
+    if (m_play.Over())
+        m_queuedTaps.clear();
+    while (m_inputEnabled && !m_queuedTaps.empty()) {
+        const Vector2Int next = m_queuedTaps.front();
+        m_queuedTaps.pop_front();
+        Rotate(next);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -274,74 +291,4 @@ Vector2Int PipesController::GetDirectionIndex(int direction) {
 
 int PipesController::GetNextConnection(int end) {
     return PipeRules::GetNextConnection(end);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Completion sequence
-
-bool PipesController::ApproxAngle(float a, float b) {
-    return std::fabs(a - b) < 1.0f;
-}
-
-void PipesController::PlayCompletedAnimation() {
-    m_inputEnabled = false;
-    StartTask(CompletedAnimation(), COMPLETED_ANIMATION_TASK);
-}
-
-Task PipesController::CompletedAnimation() {
-    std::shared_ptr<Pipe> current = GetPipe(m_startIndex);
-    int entry = CONNECTION_TOP;
-    float turned = 0;
-
-    while (m_handle && turned < m_handleTurnRotation) {
-        const float a = Rotation::EulerZ(m_handle->LocalRotation());
-        m_handle->RotateZ(m_handleTurnSpeed * PresentationSpeed::Speed() *
-                          GetEngine().GetTime().SmoothDeltaTime());
-        const float b = Rotation::EulerZ(m_handle->LocalRotation());
-        turned += std::fabs(b - a);
-        co_await NextFrame{};
-    }
-
-    // The solved test has walked this path already; the visited set only guards a sequence
-    // started by hand on a board that comes back on itself.
-    std::set<std::pair<std::pair<int, int>, int>> visited;
-    while (current && current->transform && entry >= 0 && entry < 4 &&
-           current->connections[entry] &&
-           visited.insert({{current->index.x, current->index.y}, entry}).second) {
-        const Vector2Int next = GetNextPipeIndex(*current, entry);
-        const int exit = GetPipeEnd(*current, entry);
-
-        SceneObject& object = *current->transform;
-        if (PipeFill* fill = object.GetComponentInChildren<PipeFill>()) {
-            const PipeSection& section = m_pipesInfo.at(static_cast<std::size_t>(fill->type));
-            const float z = Rotation::EulerZ(object.LocalRotation());
-            std::shared_ptr<const AnimationController> controller = section.fillControllerUp;
-            for (const FillAnimationInfo& info : section.reverseFill) {
-                if (info.direction == Vector2Int{entry, exit} && ApproxAngle(info.angle, z)) {
-                    controller = section.fillControllerDown;
-                    break;
-                }
-            }
-            const float fillSpeed = m_fillSpeed * PresentationSpeed::Speed();
-            fill->Fill(controller, fillSpeed);
-            const AnimationPlayer* player = object.GetComponentInChildren<AnimationPlayer>();
-            const float duration = player ? player->CurrentStateLength() : 0.0f;
-            co_await Tween(duration * (1.0f / fillSpeed), Tween::Scaled);
-        }
-
-        if (next == m_endIndex)
-            break;
-        std::shared_ptr<Pipe> p = GetPipe(next);
-        if (!p) {
-            Log::Error("Something went wrong! The Completed Animation was called before "
-                       "completing the level!");
-            break;
-        }
-        entry = GetNextConnection(exit);
-        current = std::move(p);
-    }
-
-    if (m_water)
-        m_water->Owner().SetActive(true);
-    OnShowerStarted.Invoke();
 }

@@ -16,6 +16,7 @@
 #include "presentation/Utils.h"
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,16 @@ public:
     static constexpr platform::Vector2Int START_INDEX = BoardShape::START;
     static constexpr platform::Vector2Int END_INDEX = BoardShape::END;
     static constexpr const char* COMPLETED_ANIMATION_TASK = "CompletedAnimation";
+    // Taps that come while a piece turns are kept, in order, up to this many, and played when
+    // the turn ends, each as if it came then.
+    static constexpr std::size_t MAX_QUEUED_TAPS = 3;
+    std::size_t QueuedTaps() const { return m_queuedTaps.size(); }
+    // The water has started for the solved level (or already ran): from here a skip may end
+    // it (FinishCompletion).
+    bool CompletionStarted() const { return m_completionStarted; }
+    // Ends the completion sequence at once: the spray on, every fill left as it is, and no
+    // OnShowerStarted (whoever skips finishes the cactus itself).
+    void FinishCompletion();
 
 private:
     static PipesController* Instance();
@@ -148,6 +159,9 @@ private:
 
     ::Play m_play;
     bool m_inputEnabled = false;
+    bool m_turning = false;
+    bool m_completionStarted = false;
+    std::deque<platform::Vector2Int> m_queuedTaps;
     std::vector<std::shared_ptr<Pipe>> m_activePipes;
     platform::Vector2Int m_startIndex = START_INDEX;
     platform::Vector2Int m_endIndex = END_INDEX;

@@ -11,3 +11,12 @@ void EndScreen::Set(int score, int stars, int totalScore) {
     if (ScoreCountUp* total = m_totalScore.Get())
         total->Set(totalScore);
 }
+
+void EndScreen::Finish() {
+    if (ScoreCountUp* display = m_scoreDisplay.Get())
+        display->Finish();
+    if (UIStarGroupAnimated* group = m_scoreStars.Get())
+        group->Finish();
+    if (ScoreCountUp* total = m_totalScore.Get())
+        total->Finish();
+}

@@ -15,6 +15,8 @@ public:
     // Plays the count-up and the stars again from the start, for a player who could not see
     // them the first time (an advert covered the screen).
     void Replay() { Set(m_score, m_stars, m_total); }
+    // The count-ups and the stars end at once on what they count to.
+    void Finish();
 
 private:
     int m_score = 0, m_stars = 0, m_total = 0;

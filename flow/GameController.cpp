@@ -92,6 +92,10 @@ void GameController::RestartLevel() {
     Session().RestartLevel();
 }
 
+void GameController::SkipToResult() {
+    Session().SkipToResult();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Navigation
 

@@ -56,6 +56,8 @@ public:
     void ToLevelsOfCurrentPack();
     void ToNextLevel();
     void RestartLevel();
+    // The water, the revival and the wait before the result screen end at once.
+    void SkipToResult();
     bool CanRestart() const { return !m_session || m_session->CanRestart(); }
     void Pause();
     void Resume();

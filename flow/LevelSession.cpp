@@ -1,8 +1,8 @@
 #include "flow/LevelSession.h"
 
-#include "levels/PackProgress.h"
-
+#include "board/CactusController.h"
 #include "levels/GameStats.h"
+#include "levels/PackProgress.h"
 #include "levels/SaveManager.h"
 #include "platform/core/Log.h"
 #include "presentation/PresentationSpeed.h"
@@ -21,6 +21,7 @@ const std::vector<Pack>& LevelSession::Packs() const {
 void LevelSession::BeginBoard() {
     m_parts.runner.StopTask(END_GAME_TASK);
     m_gameOver = false;
+    m_pending.reset();
 }
 
 void LevelSession::ShowGameplay() {
@@ -89,11 +90,32 @@ void LevelSession::GameOver(Result result) {
     if (m_gameOver)
         return;
     m_gameOver = true;
+    m_pending = result;
     m_parts.runner.StartTask(EndGame(result), END_GAME_TASK);
 }
 
 Task LevelSession::EndGame(Result result) {
     co_await WaitSeconds{PresentationSpeed::Seconds(END_GAME_DELAY)};
+    ShowResult(result);
+}
+
+void LevelSession::SkipToResult() {
+    ::LevelController& levels = *m_parts.gameplay.LevelController();
+    ::PipesController* board = levels.PipesController();
+    if (!m_gameOver && board != nullptr && board->PipesConnected() && board->CompletionStarted()) {
+        board->FinishCompletion();
+        // The revived cactus reports the win as it would have: the game is over from here.
+        if (CactusController* cactus = levels.Cactus())
+            cactus->FinishRevival();
+    }
+    if (!m_pending)
+        return;
+    m_parts.runner.StopTask(END_GAME_TASK);
+    ShowResult(*m_pending);
+}
+
+void LevelSession::ShowResult(Result result) {
+    m_pending.reset();
     GameplayController& gameplay = m_parts.gameplay;
     const bool won = result == Result::Won;
     m_parts.menus.SetMenu(won ? MenuID::EndWon : MenuID::EndLost, true, false);

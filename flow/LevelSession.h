@@ -10,6 +10,7 @@
 #include "flow/MenuController.h"
 #include "platform/core/Component.h"
 
+#include <optional>
 #include <vector>
 
 class LevelSession {
@@ -49,9 +50,14 @@ public:
     // From the solving turn on the level is as good as won; a restart would throw that away.
     bool CanRestart() const;
     void RestartLevel();
+    // The player skips what stands before the result screen: the water and the revival of a
+    // solved level end at once, and so does the wait; the result is the one waiting gives.
+    // Nothing happens before the solving turn has ended, nor after the result screen shows.
+    void SkipToResult();
 
 private:
     platform::Task EndGame(Result result);
+    void ShowResult(Result result);
     void RecordWin();
     // Before any board starts: the wait for an earlier result screen ends.
     void BeginBoard();
@@ -62,4 +68,5 @@ private:
 
     Parts m_parts;
     bool m_gameOver = false;
+    std::optional<Result> m_pending; // the result screen waited for
 };

@@ -16,7 +16,13 @@ void ScoreCountUp::Awake() {
 void ScoreCountUp::Set(int count) {
     // Two counts on one label would fight over it; the newest value wins.
     StopTask(COUNT_UP_TASK);
+    m_to = count;
     StartTask(CountUp(count), COUNT_UP_TASK);
+}
+
+void ScoreCountUp::Finish() {
+    StopTask(COUNT_UP_TASK);
+    Show(m_to);
 }
 
 void ScoreCountUp::Show(int value) {

@@ -14,6 +14,8 @@ public:
     platform::Ref<platform::Text> m_text;
 
     void Set(int count);
+    // The count-up ends at once on its value.
+    void Finish();
 
 protected:
     void Awake() override;
@@ -21,4 +23,5 @@ protected:
 private:
     platform::Task CountUp(int to);
     void Show(int value);
+    int m_to = 0;
 };

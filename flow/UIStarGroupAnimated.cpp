@@ -11,6 +11,7 @@ void UIStarGroupAnimated::SetStatus(int count) {
     // Stars still on their way from an earlier result would otherwise pop up in this one.
     StopTask(DISPLAY_STAR_TASK);
     const int n = std::clamp(count, 0, static_cast<int>(m_stars.size()));
+    m_count = n;
     for (const auto& star : m_stars) {
         if (Image* image = star.Get())
             image->Owner().SetActive(false);
@@ -23,6 +24,13 @@ void UIStarGroupAnimated::SetStatus(int count) {
                               PresentationSpeed::Seconds(m_delay) * static_cast<float>(i)),
                   DISPLAY_STAR_TASK);
     }
+}
+
+void UIStarGroupAnimated::Finish() {
+    StopTask(DISPLAY_STAR_TASK);
+    for (int i = 0; i < m_count; ++i)
+        if (Image* image = m_stars[static_cast<std::size_t>(i)].Get())
+            image->Owner().SetActive(true);
 }
 
 Task UIStarGroupAnimated::DisplayStar(Ref<SceneObject> anim, float delay) {

@@ -13,7 +13,10 @@ public:
     float m_delay = 0.1f;
 
     void SetStatus(int count) override;
+    // Every earned star shown at once.
+    void Finish();
 
 private:
+    int m_count = 0;
     platform::Task DisplayStar(platform::Ref<platform::SceneObject> anim, float delay);
 };

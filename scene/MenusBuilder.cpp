@@ -16,6 +16,7 @@
 #include "flow/PackButton.h"
 #include "flow/QuitOffer.h"
 #include "flow/ReducedMotion.h"
+#include "flow/ResultSkip.h"
 #include "flow/ScoreCountUp.h"
 #include "flow/SettingsController.h"
 #include "flow/UILevel.h"
@@ -703,6 +704,11 @@ Menus Builder::Build() {
     game.m_levelSelect.Reset(m_menus.levelSelect);
     game.m_endScreen.Reset(&won);
     game.m_endScreenLost.Reset(&lost);
+    auto& skip = game.Owner().AddComponent<ResultSkip>();
+    skip.m_game.Reset(&game);
+    skip.m_menus.Reset(m_menus.navigation);
+    skip.m_won.Reset(&won);
+    skip.m_lost.Reset(&lost);
     return m_menus;
 }
 

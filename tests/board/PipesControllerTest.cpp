@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <map>
 #include <string>
@@ -204,21 +206,60 @@ TEST_F(PipesBoard, SolvingTurnConnectsBeforeItCompletesAndLeavesInputOff) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "rotate"), 1);
 }
 
-TEST_F(PipesBoard, TapsDuringATurnOrBesidePiecesFireNothing) {
+// A tap while a piece turns is kept and played when the turn ends, in order, each a turn of
+// its own as if it came then.
+TEST_F(PipesBoard, TapsDuringATurnArePlayedInOrderWhenItEnds) {
     Play(ONE_TAP_ELEMENTS, {"00000000", "00000000", "00000000", "00000000", "00000000"});
     rig.Tap({4, 3});
     headless::StepFrames(rig.engine, 5);
     rig.Tap({4, 4});           // mid-turn
     rig.board->Rotate({4, 5}); // straight from code, too
-    headless::StepSeconds(rig.engine, rig.RotationDuration());
-    EXPECT_EQ(events, (std::vector<std::string>{"rotate", "complete"}));
+    rig.board->Rotate({0, 5}); // an empty cell is no tap to keep
+    EXPECT_EQ(rig.board->QueuedTaps(), 2u);
+    EXPECT_EQ(events, (std::vector<std::string>{"rotate"}));
+    headless::StepSeconds(rig.engine, 3 * rig.RotationDuration() + 0.1f);
+    EXPECT_EQ(events, (std::vector<std::string>{"rotate", "complete", "rotate", "complete",
+                                                "rotate", "complete"}));
+    for (const int column : {3, 4, 5})
+        EXPECT_EQ(rig.board->CurrentPlay().Board().At({4, column}).rotation, 1) << column;
     EXPECT_TRUE(rig.board->InputEnabled());
+}
 
+TEST_F(PipesBoard, AtMostThreeTapsWaitForATurn) {
+    Play(ONE_TAP_ELEMENTS, {"00000000", "00000000", "00000000", "00000000", "00000000"});
+    rig.Tap({1, 0});
+    for (int i = 0; i < 5; ++i)
+        rig.Tap({1, 0});
+    EXPECT_EQ(rig.board->QueuedTaps(), PipesController::MAX_QUEUED_TAPS);
+    headless::StepSeconds(rig.engine, 5 * rig.RotationDuration() + 0.1f);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "rotate"), 4);
+}
+
+// The turn that solves the level drops what was tapped meanwhile: those taps cost nothing and
+// turn nothing.
+TEST_F(PipesBoard, TapsKeptWhenTheLevelIsSolvedAreDropped) {
+    Play(ONE_TAP_ELEMENTS, ONE_TAP_ROTATIONS);
+    rig.Tap({1, 0});        // the path broken...
+    rig.Tap({1, 0});        // ...and whole again, kept
+    rig.Tap(LAST_STRAIGHT); // kept: it solves
+    rig.Tap({1, 0});        // kept, then dropped
+    EXPECT_EQ(rig.board->QueuedTaps(), 3u);
+    headless::StepSeconds(rig.engine, 4 * rig.RotationDuration() + 0.1f);
+    EXPECT_TRUE(rig.board->PipesConnected());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "rotate"), 3);
+    EXPECT_EQ(rig.board->CurrentPlay().Board().At({1, 0}).rotation, 2);
+    EXPECT_EQ(rig.board->QueuedTaps(), 0u);
+    rig.Tap({1, 0});
+    EXPECT_EQ(rig.board->QueuedTaps(), 0u) << "a solved level keeps no tap";
+}
+
+TEST_F(PipesBoard, TapsBesidePiecesFireNothing) {
+    Play(ONE_TAP_ELEMENTS, {"00000000", "00000000", "00000000", "00000000", "00000000"});
     rig.TapAndSettle({0, 5});   // empty cell
     rig.board->Rotate({-1, 3}); // outside the board
     rig.board->Rotate({4, 8});  // the end cell
     headless::StepFrames(rig.engine, 2);
-    EXPECT_EQ(events.size(), 2u);
+    EXPECT_TRUE(events.empty());
     EXPECT_TRUE(rig.board->InputEnabled());
 }
 
