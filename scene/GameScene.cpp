@@ -160,8 +160,9 @@ PopupFactory& BuildPopups(Scene& scene, const Menus& menus) {
     return factory;
 }
 
-// The privacy policy ships with the game and shows in a popup; its web page is an extra, and
-// a page that cannot open (no browser) is said so, with its address to type elsewhere.
+// The privacy policy ships with the game and shows in a popup; its page on the site (in the
+// browser) or its installed file (on a desktop) is an extra, and one that cannot open is said
+// so, with where the file is.
 void BuildServices(const Menus& menus, PopupFactory& factory) {
     using Localization::LanguageManager;
     auto& privacy = menus.privacyButton->Owner().AddComponent<OpenPP>();
@@ -173,9 +174,9 @@ void BuildServices(const Menus& menus, PopupFactory& factory) {
         policy.positiveButtonText = LanguageManager::Get("privacy_online");
         factory.CreatePopup(std::move(policy));
     });
-    privacy.OnOpenFailed.Subscribe(factory, [&factory](const std::string& url) {
+    privacy.OnFileOpenFailed.Subscribe(factory, [&factory](const std::string& file) {
         factory.CreatePopup(PopupInfo(PopupType::Message, LanguageManager::Get("link_failed_title"),
-                                      LanguageManager::Get("link_failed_message") + "\n" + url));
+                                      LanguageManager::Get("privacy_file_failed") + "\n" + file));
     });
 }
 

@@ -23,10 +23,19 @@ public:
     bool canVibrate = false; // true: as a phone's browser that offers vibration
     bool canQuit = true;     // false: the game may not end itself, as in a browser
     bool CanQuit() const override { return canQuit; }
+    // As a page of a site (the browser build): site pages open, and are recorded.
+    bool inSite = false;
+    bool OpenSitePage(const std::string& page) override;
+    // Files open where a browser would (hasBrowser), and are recorded.
+    bool OpenFile(const std::string& path) override;
+    const std::vector<std::string>& OpenedSitePages() const { return m_sitePages; }
+    const std::vector<std::string>& OpenedFiles() const { return m_files; }
 
 private:
     std::string m_language;
     std::vector<std::string> m_opened;
+    std::vector<std::string> m_sitePages;
+    std::vector<std::string> m_files;
     std::vector<int> m_vibrations;
 };
 

@@ -72,4 +72,28 @@ bool SdlDevice::CanQuit() const {
 #endif
 }
 
+bool SdlDevice::OpenSitePage(const std::string& page) {
+#ifdef __EMSCRIPTEN__
+    // The browser resolves a bare name against the game's own page.
+    return SDL_OpenURL(page.c_str()) == 0;
+#else
+    (void)page;
+    return false;
+#endif
+}
+
+bool SdlDevice::OpenFile(const std::string& path) {
+#if SAGUARO_DESKTOP_OPENER
+    return desktop::OpenWithDesktopOpener(path);
+#elif defined(__EMSCRIPTEN__)
+    (void)path;
+    return false;
+#else
+    if (SDL_OpenURL(("file://" + path).c_str()) == 0)
+        return true;
+    Log::Warning("Could not open " + path + ": " + SDL_GetError());
+    return false;
+#endif
+}
+
 } // namespace platform::sdl

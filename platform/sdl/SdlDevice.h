@@ -21,6 +21,8 @@ public:
     void Vibrate(int milliseconds) override;
 #endif
     bool CanQuit() const override;
+    bool OpenSitePage(const std::string& page) override;
+    bool OpenFile(const std::string& path) override;
 
 private:
     std::shared_ptr<SdlLibrary> m_library;

@@ -4,6 +4,7 @@
 #   saguaro-data.js, saguaro.data    the content and the Latin fonts, packed into one download
 #   fonts-arabic.*, fonts-cjk.*      the other two fonts, each a package of its own
 #   sw.js, manifest.webmanifest, icon-*.png   offline play and the home-screen entry
+#   privacy.html                     the privacy policy, from docs/privacy.md
 # The long sound clips go as Ogg (the game takes .ogg where no .wav is), the fonts cut down to
 # the characters the game's texts use.
 set -euo pipefail
@@ -54,6 +55,8 @@ pack fonts-arabic.data fonts-arabic.js "$stage/fonts-arabic@/fonts"
 pack fonts-cjk.data fonts-cjk.js "$stage/fonts-cjk@/fonts"
 
 cp "$build/app/saguaro.js" "$build/app/saguaro.wasm" "$page/manifest.webmanifest" "$site/"
+# The privacy policy as a page of the site, which the game's "Read online" opens.
+/usr/bin/python3 "$here/privacy_page.py" "$root/docs/privacy.md" "$site/privacy.html"
 for size in 192 512; do
   rsvg-convert -w $size -h $size "$root/content/Sprites/icon.svg" -o "$site/icon-$size.png"
 done
@@ -83,4 +86,4 @@ sed "s/@SENT_SIZES@/$sizes/" "$page/index.html" >"$site/index.html"
 # The service worker's cache is named after what it holds, so a new build replaces the old.
 version=$(cd "$site" && cat ./*.js saguaro.wasm ./*.data index.html | sha256sum | cut -c1-12)
 sed "s/@VERSION@/$version/" "$page/sw.js" >"$site/sw.js"
-compress "$site/index.html" "$site/sw.js"
+compress "$site/index.html" "$site/sw.js" "$site/privacy.html"

@@ -3,7 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "services/LinkAccess.h"
-#include "services/OpenPP.h"
 
 #include <gtest/gtest.h>
 
@@ -59,19 +58,14 @@ TEST_F(WebLinksOpenTest, RefusedAddressesNeverReachTheBrowserAndAreLogged) {
         log.Contains("warning: Refused to open \"file:///x?info: forged\": not a web address"));
 }
 
-TEST_F(WebLinksOpenTest, ButtonsOpenTheirConfiguredAddresses) {
-    auto& object = engine.GetScene().CreateObject("Links");
-    auto& pp = object.AddComponent<OpenPP>();
-    auto& link = object.AddComponent<LinkAccess>();
-    EXPECT_TRUE(WebLinks::IsWebAddress(pp.m_privacyPolicyURL));
+TEST_F(WebLinksOpenTest, ALinkButtonOpensOnlyItsWebAddress) {
+    auto& link = engine.GetScene().CreateObject("Links").AddComponent<LinkAccess>();
     EXPECT_TRUE(WebLinks::IsWebAddress(link.url));
-    pp.OPP();
     link.url = "https://example.org/more";
     link.Access();
     link.url = "ftp://example.org";
     link.Access();
-    EXPECT_EQ(Opened(),
-              (std::vector<std::string>{pp.m_privacyPolicyURL, "https://example.org/more"}));
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"https://example.org/more"}));
 }
 
 } // namespace

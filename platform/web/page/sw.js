@@ -3,7 +3,7 @@
 var CACHE = 'saguaro-@VERSION@';
 var FILES = ['./', 'index.html', 'saguaro.js', 'saguaro.wasm', 'saguaro-data.js', 'saguaro.data',
   'fonts-arabic.js', 'fonts-arabic.data', 'fonts-cjk.js', 'fonts-cjk.data',
-  'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+  'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'privacy.html'];
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(FILES); })
