@@ -71,17 +71,22 @@ std::string LayoutProbe::LayoutJson(Engine& engine) {
             if (text && text->Enabled() && !text->text.empty() && text->color.a > 0) {
                 const TextCommand command = LabelCommand(*text, p, screen, ratio);
                 const sdl::TextSetter::SetText set = m_setter.Set(command);
+                Rect ink;
                 if (set.sheet) {
-                    Rect ink = sdl::TextSetter::Ink(*set.sheet);
+                    ink = sdl::TextSetter::Ink(*set.sheet);
                     const Rect placed =
                         sdl::TextSetter::Placed(command, set.sheet->w, set.sheet->h);
                     ink.x += placed.x;
                     ink.y += placed.y;
+                    ink = visible(ink);
+                }
+                // Letters scrolled wholly out of sight are no text to see.
+                if (ink.width > 0 && ink.height > 0) {
                     std::string lines;
                     for (const std::string& line : set.fitted.lines)
                         lines += (lines.empty() ? "" : "\n") + line;
                     entry["text"] = lines;
-                    entry["ink"] = Box(visible(ink));
+                    entry["ink"] = Box(ink);
                     entry["points"] =
                         std::round(set.fitted.pixels / static_cast<double>(ratio) * 10) / 10;
                     if (set.fitted.cut)

@@ -261,7 +261,6 @@ void Builder::MainMenu() {
     menu.AddComponent<OrientationLayout>().Add([&privacy, &privacyRect](bool portrait) {
         privacy.fontSize = portrait ? 32.0f : 28.0f;
         privacyRect.sizeDelta = portrait ? Vector2{440, TOUCH + 4} : Vector2{360, 104};
-        privacy.GetComponent<RectTransform>()->sizeDelta = privacyRect.sizeDelta;
     });
     EndlessChoice(menu, endless);
 }

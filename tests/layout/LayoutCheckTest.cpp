@@ -17,10 +17,23 @@ namespace {
 using nlohmann::json;
 
 // In the order of the `layout` lines of every_screen.txt.
-const std::vector<std::string> SCREENS{
-    "main menu",       "tutorial popup", "privacy popup", "settings",    "reset popup",
-    "endless choice",  "endless board",  "pause",         "pack select", "locked pack popup",
-    "pack select end", "level select",   "level",         "won",         "lost"};
+const std::vector<std::string> SCREENS{"main menu",
+                                       "tutorial popup",
+                                       "privacy popup",
+                                       "settings",
+                                       "reset popup",
+                                       "language list",
+                                       "quit popup",
+                                       "endless choice",
+                                       "endless board",
+                                       "pause",
+                                       "pack select",
+                                       "locked pack popup",
+                                       "pack select end",
+                                       "level select",
+                                       "level",
+                                       "won",
+                                       "lost"};
 
 struct Shape {
     const char* name;
