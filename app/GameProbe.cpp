@@ -273,7 +273,9 @@ std::string StateJson(Engine& engine) {
                                   {"seed", endless->Seed()},
                                   {"best", endless->BestScore(endless->CurrentKind())}}
                            : json(nullptr);
-    return state.dump();
+    // A stored text need not be UTF-8 (a hand-edited store): its bad bytes show as U+FFFD
+    // rather than end the line.
+    return state.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 } // namespace GameProbe

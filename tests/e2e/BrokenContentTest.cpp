@@ -1,6 +1,7 @@
 // Broken content stops only what it breaks: the faulty file is named in the log, the pack
 // that holds it is left out of pack select with a note, and the other packs play.
 #include "ScriptRun.h"
+#include "platform/storage/PreferenceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -72,4 +73,19 @@ TEST(BrokenContent, ARefusedLevelAndALinkedOutPictureCostOnlyThemselves) {
     EXPECT_EQ(run.states[1]["levels"][2]["locked"], true) << "before the win";
     EXPECT_EQ(run.states[2]["levels"][0]["won"], true);
     EXPECT_EQ(run.states[2]["levels"][2]["locked"], false) << "the win steps over level 2";
+}
+
+// A stored language that is not UTF-8 (a hand-edited store) still gives whole state lines.
+TEST(BrokenContent, AStoredLanguageThatIsNotUtf8KeepsTheStateLineWhole) {
+    const auto folder = e2e::FreshFolder("language-bytes");
+    {
+        platform::PreferenceStore store(folder / "preferences.sqlite3");
+        store.SetString("setting_language", "de\xff\xfe");
+    }
+    const auto script = folder / "state.txt";
+    std::ofstream(script) << "frames 3\nstate\n";
+    const auto run = e2e::Play(script.string(), folder, "--ads off");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 1u) << run.log;
+    EXPECT_EQ(run.states[0]["menu"], "Main");
 }
