@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-targets=(level language script preferences picture links)
+targets=(level language script preferences picture links run)
 BUILD_DIR=build-fuzz BUILD_TYPE=Release CXX=clang++ TARGETS="${targets[*]/#/fuzz_}" ./scripts/build.sh \
   -DSAGUARO_FUZZ=ON -DSAGUARO_TESTS=OFF -DSAGUARO_BENCH=OFF
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
