@@ -28,8 +28,11 @@ RUNS = [
 
 
 def headless_scripts():
-    # The sdl_ scripts take screenshots, which only the SDL backend has.
-    return sorted(p.name for p in SCRIPTS.glob("*.txt") if not p.name.startswith("sdl_"))
+    # The sdl_ scripts take screenshots, which only the SDL backend has; the layout_ ones measure
+    # every text with the desktop's font stack, and the node build sets no text (it draws
+    # nothing).
+    return sorted(p.name for p in SCRIPTS.glob("*.txt")
+                  if not p.name.startswith(("sdl_", "layout_")))
 
 
 def play(command, script, data, arguments):
