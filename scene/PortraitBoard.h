@@ -19,7 +19,7 @@ namespace PortraitBoard {
 
 constexpr float TURN = -90; // degrees: clockwise, so the tap's corner comes to the top
 // The cactus is smaller upright, so that the board's cells stay large on a 9:16 phone.
-constexpr float CACTUS_CELLS = 1.3f;
+constexpr float CACTUS_CELLS = 1.2f;
 
 struct Parts {
     platform::SceneObject& board; // the object of the Grid, turned about its own place

@@ -45,11 +45,11 @@ constexpr float PANEL_MARGIN = 0.15f; // the board's panel beyond its cells, eac
 constexpr float NARROW_HALF_WIDTH = 6.3f;
 constexpr float NARROW_CENTRE_X = 0.35f;
 // On screens taller than wide the board is shown turned (scene/PortraitBoard.h) below the
-// gameplay menu's top strip: the level's label, the buttons and the moves end 210 units down
-// its canvas there.
-constexpr float PORTRAIT_TOP_STRIP = 215;
+// gameplay menu's top strip: the level's label, the buttons, the moves and the hint beside them
+// end 230 units down its canvas there.
+constexpr float PORTRAIT_TOP_STRIP = 235;
 // World units kept clear beside the turned board and above and below it.
-constexpr platform::Vector2 PORTRAIT_MARGIN{0.25f, 0.08f};
+constexpr platform::Vector2 PORTRAIT_MARGIN{0.25f, 0.05f};
 // The packs, folders Levels/Pack1 to Levels/Pack8. The first ones are open from the start;
 // each later one opens when the pack before it is finished. Pack ids stay below 10: the
 // stored level keys join level id and pack id with no separator.
