@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/storage/ResourceStore.h"
 #include "platform/ui/GridLayout.h"
+#include "platform/ui/SafeArea.h"
 #include "presentation/OrientationLayout.h"
 #include "scene/SceneArt.h"
 #include "uikit/UiKit.h"
@@ -51,7 +52,9 @@ void Build(Scene& scene, const Menus& menus) {
     languages.m_settings.Reset(menus.settings);
     languages.m_list.Reset(&list);
 
-    UiKit::Backdrop(list, "Shade", nullptr, UiKit::SHADE);
+    list.AddComponent<SafeArea>();
+    UiKit::Backdrop(list, "Shade", nullptr, UiKit::SHADE).Owner().AddComponent<SafeArea>().toEdges =
+        true;
     Image& panelImage = UiKit::Picture(list, "Panel", {{0.5f, 0.5f}, {0, 0}, LANDSCAPE.panel},
                                        SceneArt::Load(art, "popup_frame"));
     panelImage.preserveAspect = false;

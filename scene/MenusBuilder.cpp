@@ -29,6 +29,7 @@
 #include "platform/storage/ResourceStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayout.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollView.h"
 #include "presentation/OrientationLayout.h"
 #include "presentation/PressableWhen.h"
@@ -188,13 +189,15 @@ private:
 
 SceneObject& Builder::Menu(MenuID id, const std::string& name, bool hasBackground) {
     SceneObject& menu = UiKit::Stretched(*m_menus.canvas, name).Owner();
+    menu.AddComponent<SafeArea>();
     menu.SetActive(false);
     m_menus.navigation->m_Menus[std::size_t(id)] = {Ref<SceneObject>(&menu), hasBackground};
     return menu;
 }
 
 SceneObject& Builder::Panel(SceneObject& menu, Vector2 size, float portraitHeight) {
-    UiKit::Backdrop(menu, "Shade", nullptr, UiKit::SHADE);
+    UiKit::Backdrop(menu, "Shade", nullptr, UiKit::SHADE).Owner().AddComponent<SafeArea>().toEdges =
+        true;
     Image& panel = UiKit::Picture(menu, "Panel", {CENTRE, {0, 0}, size}, Art("popup_frame"));
     panel.preserveAspect = false;
     // Upright, no wider than the screen with a margin; what is inside is anchored to its sides.

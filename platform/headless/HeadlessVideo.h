@@ -12,6 +12,8 @@ public:
     Vector2Int ScreenSize() const override { return m_screen; }
     float PixelRatio() const override { return m_pixelRatio; }
     void SetScreenSize(Vector2Int screen) { m_screen = screen; }
+    EdgeInsets SafeArea() const override { return m_safeArea; }
+    void SetSafeArea(const EdgeInsets& insets) { m_safeArea = insets; }
     void Present(const DrawList& frame) override;
     const DrawList& LastFrame() const { return m_last; }
     long FramesPresented() const { return m_frames; }
@@ -19,6 +21,7 @@ public:
 private:
     Vector2Int m_screen;
     float m_pixelRatio;
+    EdgeInsets m_safeArea;
     DrawList m_last;
     long m_frames = 0;
 };

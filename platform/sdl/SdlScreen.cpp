@@ -13,6 +13,28 @@
 #include <string>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page's safe area in CSS pixels, side 0 to 3 from the top clockwise, measured on a hidden
+// element padded by env(safe-area-inset-*) (the page asks for viewport-fit=cover).
+EM_JS(double, saguaro_safe_area_inset, (int side), {
+    var probe = document.getElementById("saguaro-safe-area");
+    if (!probe) {
+        probe = document.createElement("div");
+        probe.id = "saguaro-safe-area";
+        probe.style.cssText = "position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;" +
+                              "pointer-events:none;padding:env(safe-area-inset-top,0px) " +
+                              "env(safe-area-inset-right,0px) env(safe-area-inset-bottom,0px) " +
+                              "env(safe-area-inset-left,0px)";
+        document.body.appendChild(probe);
+    }
+    var style = getComputedStyle(probe);
+    var sides = [ style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft ];
+    return parseFloat(sides[side]) || 0;
+});
+#endif
+
 namespace platform::sdl {
 namespace {
 
@@ -88,6 +110,21 @@ Vector2 SdlScreen::PixelsPerPoint() const {
     const Vector2Int pixels = ScreenSize();
     return {w > 0 ? static_cast<float>(pixels.x) / w : 1.0f,
             h > 0 ? static_cast<float>(pixels.y) / h : 1.0f};
+}
+
+EdgeInsets SdlScreen::SafeArea() const {
+#ifdef __EMSCRIPTEN__
+    const Vector2Int size = ScreenSize();
+    if (size != m_safeAreaFor) {
+        m_safeAreaFor = size;
+        const Vector2 k = PixelsPerPoint();
+        m_safeArea = {static_cast<float>(saguaro_safe_area_inset(0)) * k.y,
+                      static_cast<float>(saguaro_safe_area_inset(1)) * k.x,
+                      static_cast<float>(saguaro_safe_area_inset(2)) * k.y,
+                      static_cast<float>(saguaro_safe_area_inset(3)) * k.x};
+    }
+#endif
+    return m_safeArea;
 }
 
 bool SdlScreen::IsFullscreen() const {

@@ -32,6 +32,9 @@ public:
     // Screen pixels per window point (mouse positions arrive in points).
     Vector2 PixelsPerPoint() const;
     float PixelRatio() const override { return PixelsPerPoint().y; }
+    // In the browser, the page's env(safe-area-inset-*), read again when the screen's size
+    // changes (a phone turned); none on the desktop.
+    EdgeInsets SafeArea() const override;
 
     // Draws the frame and shows it. A frame exactly like the one on screen is not drawn
     // again: an idle menu then costs next to nothing, even on a software renderer. On a
@@ -84,6 +87,8 @@ private:
     bool m_software = false;
     DrawList m_last;
     Vector2Int m_screenSize{}; // of the frame being drawn
+    mutable Vector2Int m_safeAreaFor{-1, -1};
+    mutable EdgeInsets m_safeArea;
     bool m_presented = false;
     bool m_stale = true;
     long m_drawn = 0;

@@ -66,6 +66,20 @@ Rect Canvas::CanvasToScreen(const Rect& rect, Vector2Int screen) const {
     return {topLeft.x, topLeft.y, rect.width * k, rect.height * k};
 }
 
+Rect Canvas::SafeRect(Vector2Int screen) const {
+    const Vector2 size = Size(screen);
+    if (!Engine::HasCurrent() || !Engine::Current().GetFacilities().HasVideo())
+        return {0, 0, size.x, size.y};
+    const EdgeInsets pixels = Engine::Current().GetFacilities().GetVideo().SafeArea();
+    const float k = ScaleFactor(screen);
+    if (k <= 0)
+        return {0, 0, size.x, size.y};
+    // Canvas units run up from the bottom edge.
+    return {pixels.left / k, pixels.bottom / k,
+            std::max(0.0f, size.x - (pixels.left + pixels.right) / k),
+            std::max(0.0f, size.y - (pixels.top + pixels.bottom) / k)};
+}
+
 float Canvas::ScaleFactor() const {
     return ScaleFactor(CurrentScreen());
 }

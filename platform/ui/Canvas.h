@@ -36,6 +36,9 @@ public:
     Vector2 CanvasToScreen(const Vector2& point, Vector2Int screen) const;
     // A canvas rectangle as screen pixels (x, y = top-left).
     Rect CanvasToScreen(const Rect& rect, Vector2Int screen) const;
+    // The canvas without what the screen's safe area leaves out (the engine's video says;
+    // all of it without one), in canvas units.
+    Rect SafeRect(Vector2Int screen) const;
 
     // The engine's screen size, or the reference resolution when no video facility is set.
     Vector2Int CurrentScreen() const;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollView.h"
 
 #include <algorithm>
@@ -37,6 +38,8 @@ Placement CanvasRoot(const Canvas& canvas, Vector2Int screen) {
     Placement p;
     const Vector2 size = canvas.Size(screen);
     p.rect = {0, 0, size.x, size.y};
+    p.safe = canvas.SafeRect(screen);
+    p.edges = p.rect;
     p.canvas = &canvas;
     return p;
 }
@@ -46,7 +49,14 @@ Placement Child(const Placement& parent, const SceneObject& child) {
     if (!rt)
         return parent;
     Placement p = parent;
-    const Rect& pr = parent.rect;
+    // A child of the canvas that keeps to the safe area anchors to that part of the canvas; a
+    // backdrop inside it reaches the edges again.
+    const auto* safe = child.GetComponent<SafeArea>();
+    const Rect& pr = !safe                   ? parent.rect
+                     : safe->toEdges         ? parent.edges
+                     : parent.safe.width > 0 ? parent.safe
+                                             : parent.rect;
+    p.safe = {}; // the canvas's alone
     const Vector2 lo{pr.x + rt->anchorMin.x * pr.width, pr.y + rt->anchorMin.y * pr.height};
     const Vector2 hi{pr.x + rt->anchorMax.x * pr.width, pr.y + rt->anchorMax.y * pr.height};
     const Vector2 size = hi - lo + rt->sizeDelta;

@@ -27,7 +27,9 @@ struct Placement {
     Frame toCanvas; // from its own coordinates to canvas units
     const Canvas* canvas = nullptr;
     bool clipped = false;
-    Rect clip; // canvas units
+    Rect clip;  // canvas units
+    Rect safe;  // on the canvas root: the part of it in the screen's safe area
+    Rect edges; // the whole canvas, in canvas units
     Rect CanvasRect() const { return toCanvas.Apply(rect); }
 };
 
