@@ -102,11 +102,13 @@ Task LevelSession::EndGame(Result result) {
 void LevelSession::SkipToResult() {
     ::LevelController& levels = *m_parts.gameplay.LevelController();
     ::PipesController* board = levels.PipesController();
-    if (!m_gameOver && board != nullptr && board->PipesConnected() && board->CompletionStarted()) {
+    CactusController* cactus = levels.Cactus();
+    // Only the revived cactus reports the win; without one there is nothing to end early.
+    if (!m_gameOver && board != nullptr && cactus != nullptr && board->PipesConnected() &&
+        board->CompletionStarted()) {
         board->FinishCompletion();
         // The revived cactus reports the win as it would have: the game is over from here.
-        if (CactusController* cactus = levels.Cactus())
-            cactus->FinishRevival();
+        cactus->FinishRevival();
     }
     if (!m_pending)
         return;
