@@ -31,6 +31,7 @@ void Mirror(platform::RectTransform& rect) {
     rect.anchorMax.x = right;
     rect.pivot.x = 1 - rect.pivot.x;
     rect.anchoredPosition.x = -rect.anchoredPosition.x;
+    rect.mirrored = !rect.mirrored;
 }
 
 } // namespace

@@ -12,6 +12,8 @@ void OrientationLayout::Add(Arrangement arrangement) {
 void OrientationLayout::Move(platform::RectTransform& rect, platform::Vector2 portrait) {
     Add([&rect, landscape = rect.anchoredPosition, portrait](bool upright) {
         rect.anchoredPosition = upright ? portrait : landscape;
+        if (rect.mirrored)
+            rect.anchoredPosition.x = -rect.anchoredPosition.x;
     });
 }
 

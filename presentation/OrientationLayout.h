@@ -19,7 +19,8 @@ public:
     using Arrangement = std::function<void(bool portrait)>;
     // Applied at once in landscape, so the object is laid out before it first shows.
     void Add(Arrangement arrangement);
-    // Moves `rect` to `portrait` on upright screens and back to where it is now on others.
+    // Moves `rect` to `portrait` on upright screens and back to where it is now on others, on
+    // the mirrored side where the layout reads right to left.
     void Move(platform::RectTransform& rect, platform::Vector2 portrait);
 
     static bool IsPortrait(platform::Vector2Int screen) { return screen.y > screen.x; }

@@ -499,10 +499,7 @@ void Builder::GameplayMenu() {
     Restart(Round(menu, "RestartButton", {TOP_RIGHT, {-230, -80}, ROUND}, "icon_restart"));
     m_menus.hintButton = &Round(menu, "HintButton", {TOP_RIGHT, {-370, -80}, ROUND}, "icon_hint");
     // Upright, the level's name needs the top row's width: the hint goes left of the moves.
-    auto& hintRect = *m_menus.hintButton->Owner().GetComponent<RectTransform>();
-    layout.Add([&hintRect](bool portrait) {
-        hintRect.anchoredPosition = portrait ? Vector2{-710, -170} : Vector2{-370, -80};
-    });
+    layout.Move(*m_menus.hintButton->Owner().GetComponent<RectTransform>(), {-710, -170});
     // In the sand under the board, clear of the cactus; taps go through it to the board.
     SceneObject& tip =
         UiKit::Widget(menu, "JunctionTip", {{0.5f, 0}, {-70, 42}, {1180, 76}, {0.5f, 0.5f}})

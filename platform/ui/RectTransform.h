@@ -13,6 +13,9 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
+    // Laid out for right-to-left reading: left and right swapped, with the position's x
+    // (localization/MirroredLayout). What places the object again later keeps to that side.
+    bool mirrored = false;
 
     // Fills the parent: anchors (0,0)-(1,1), no size delta.
     void Stretch();

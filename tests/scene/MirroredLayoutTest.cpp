@@ -51,6 +51,8 @@ TEST_P(MirroredLayoutTest, MenusReadInTheLanguagesDirection) {
     EXPECT_EQ(CentreX("MenuCanvas/GameplayMenu/PauseButton") < middle, rtl);
     EXPECT_EQ(CentreX("MenuCanvas/MainMenu/SoundToggle") < middle, rtl);
     EXPECT_FLOAT_EQ(CentreX("MenuCanvas/MainMenu/PlayButton"), middle);
+    // Placed for the screen's shape as it first shows, Endless still comes after Play.
+    EXPECT_EQ(CentreX("MenuCanvas/MainMenu/EndlessButton") < middle, rtl);
 
     // Packs and levels run in reading order; the pack grid lays its tiles out once shown.
     scene.FindFirst<GameController>()->ToPackSelect();
@@ -69,6 +71,14 @@ TEST_P(MirroredLayoutTest, MenusReadInTheLanguagesDirection) {
         return entry->template GetComponent<RectTransform>()->GetRect().Center().x;
     };
     EXPECT_GT((x(entries[1]) - x(entries[0])) * (rtl ? -1.0f : 1.0f), 0) << "level 2 follows 1";
+    // A level's hint button, placed for the screen's shape once the level shows, stays on the
+    // screen beside the restart button.
+    scene.FindFirst<GameController>()->StartLevel(0, 0);
+    headless::StepFrames(engine, 2);
+    const float hint = CentreX("MenuCanvas/GameplayMenu/HintButton");
+    EXPECT_EQ(hint < middle, rtl);
+    EXPECT_GT(hint, 0);
+    EXPECT_LT(hint, 2 * middle);
 
     // Result labels at the reading start, their values at the end, each aligned outwards.
     for (const std::string row : {"Score", "PackTotal"}) {
