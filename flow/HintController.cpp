@@ -22,6 +22,9 @@ void HintController::Start() {
 }
 
 void HintController::Update() {
+    // Upright however the board turns, even when the screen turns while the glow shows.
+    if (SpriteRenderer* glow = m_glow.Get(); glow && m_shown)
+        glow->Owner().SetEulerZ(0);
     const MenuController* menus = m_menus.Get();
     if (menus == nullptr || menus->Covered() ||
         menus->CurrentMenu() != MenuController::MenuID::Gameplay)
@@ -61,7 +64,6 @@ void HintController::ShowHint() {
             glow->SetSprite(m_glowSprites[picture]);
         SceneObject& object = glow->Owner();
         object.SetPosition(grid->IndexToWorldPosition(hint.cell));
-        // Upright however the board is turned, so its number reads.
         object.SetEulerZ(0);
         object.SetActive(true);
     }

@@ -26,25 +26,40 @@ bool JunctionTutorial::AnyLevelWon(const std::vector<Pack>& packs) {
 }
 
 void JunctionTutorial::Start() {
-    if (MenuController* menus = m_menus.Get())
-        menus->OnMenuSet.Subscribe(this, &JunctionTutorial::MenuSet);
     if (::LevelController* level = m_levelController.Get()) {
-        level->OnLevelLoaded.Subscribe(*this, [this](int) { Hide(); });
+        level->OnLevelLoaded.Subscribe(*this, [this](int) {
+            Hide();
+            m_levelOpening = true;
+        });
         level->OnLevelLost.Subscribe(this, &JunctionTutorial::Hide);
-        if (PipesController* board = level->PipesController())
+        if (PipesController* board = level->PipesController()) {
             board->OnSolved.Subscribe(this, &JunctionTutorial::Hide);
+            board->OnRotate.Subscribe(this, &JunctionTutorial::Turned);
+        }
     }
     Hide();
 }
 
-void JunctionTutorial::MenuSet(MenuController::MenuID id) {
-    ::LevelController* level = m_levelController.Get();
-    if (id != MenuController::MenuID::Gameplay || level == nullptr ||
-        level->CurrentLevel() == nullptr || !HasJunction(level->CurrentPlay()) ||
-        AnyLevelWon(level->Packs()))
+void JunctionTutorial::Update() {
+    // Once a level, in the first frame it is played (the board is set by then); coming back
+    // from the pause menu shows the tip as it was left.
+    const MenuController* menus = m_menus.Get();
+    if (!m_levelOpening || menus == nullptr ||
+        menus->CurrentMenu() != MenuController::MenuID::Gameplay)
         return;
+    m_levelOpening = false;
+    ::LevelController* level = m_levelController.Get();
+    if (level == nullptr || level->CurrentLevel() == nullptr ||
+        !HasJunction(level->CurrentPlay()) || AnyLevelWon(level->Packs()))
+        return;
+    m_turnsSeen = 0;
     if (SceneObject* tip = m_tip.Get())
         tip->SetActive(true);
+}
+
+void JunctionTutorial::Turned() {
+    if (++m_turnsSeen >= TURNS_SHOWN)
+        Hide();
 }
 
 void JunctionTutorial::Hide() {

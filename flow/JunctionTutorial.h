@@ -2,8 +2,9 @@
 // The tutorial step about junctions: when a level with a tee or a cross opens and the player
 // has won no level yet, a tip under the board says that water at a junction always keeps to
 // one way and that the light blue shows where it flows. It stops nothing: the level plays on
-// under it, and it goes with that level. Once a level is won it is not shown again, so it
-// needs no stored key of its own.
+// under it, and it goes after a few turns (by then the reach shows what it says, and upright
+// it lies over the board's last rows) or with that level. Once a level is won it is not shown
+// again, so it needs no stored key of its own.
 #include "flow/MenuController.h"
 #include "levels/LevelController.h"
 #include "platform/core/Component.h"
@@ -23,8 +24,14 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
-    void MenuSet(MenuController::MenuID id);
+    static constexpr int TURNS_SHOWN = 3;
+
+    void Turned();
     void Hide();
+
+    int m_turnsSeen = 0;
+    bool m_levelOpening = false;
 };
