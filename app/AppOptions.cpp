@@ -71,9 +71,11 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
     app.add_option("--language", language,
                    "Device language as a tag, e.g. de, ja, ar (default: the system's)");
     app.add_option("--window", window, "Window size WIDTHxHEIGHT (default 1280x720)");
-    app.add_option("--pixel-ratio", pixelRatio,
-                   "Headless: screen pixels per point, as a phone's 3 (default 1)")
-        ->check(CLI::Range(0.5f, 8.0f));
+    CLI::Option* ratioOption =
+        app.add_option("--pixel-ratio", pixelRatio,
+                       "Screen pixels per point, as a phone's 3 (headless default 1; a window's "
+                       "own otherwise)")
+            ->check(CLI::Range(0.5f, 8.0f));
     app.add_flag("--fullscreen", fullscreen, "Start in full screen (F11 toggles)");
     app.add_option("--renderer", renderer,
                    "Drawing: auto (software unless the machine has a GPU), software or gpu")
@@ -93,6 +95,7 @@ std::optional<int> AppOptions::Parse(int argc, char** argv) {
         std::cerr << "error: --window takes WIDTHxHEIGHT, for example 1280x720\n";
         return 2;
     }
+    pixelRatioGiven = ratioOption->count() > 0;
     if (seedOption->count() > 0) {
         unsigned long long value = 0;
         if (!ParseSeed(seedText, value)) {

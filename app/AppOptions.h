@@ -13,7 +13,9 @@ struct AppOptions {
     std::filesystem::path dataDir; // empty: the per-user folder, or a scratch one (main.cpp)
     std::string language;          // empty: the device's
     platform::Vector2Int window{1280, 720};
-    float pixelRatio = 1; // headless: screen pixels per point (a real window has its own)
+    float pixelRatio = 1;         // screen pixels per point: the headless screen's, or the window's
+    bool pixelRatioGiven = false; // a window has its own ratio unless --pixel-ratio says
+
     bool fullscreen = false;
     std::string renderer = "auto"; // auto, software or gpu
     std::string ads = "house";

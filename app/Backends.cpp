@@ -33,6 +33,7 @@ std::unique_ptr<platform::Backend> MakeSdl(const AppOptions& options,
     sdl.content = folders.content;
     sdl.dataDir = folders.data;
     sdl.pictureCache = folders.pictureCache;
+    sdl.pixelRatio = options.pixelRatioGiven ? options.pixelRatio : 0;
     return std::make_unique<platform::sdl::SdlBackend>(sdl);
 }
 

@@ -16,6 +16,9 @@ struct Options {
     std::filesystem::path content; // resource root; empty = no resource store
     std::filesystem::path dataDir; // persistent data folder; empty = no preference store
     std::filesystem::path pictureCache; // rendered pictures between runs; empty = none
+    // Screen pixels per point in place of the window's (a phone's 3 for pictures of one); 0 =
+    // the window's own.
+    float pixelRatio = 0;
 };
 
 } // namespace platform::sdl

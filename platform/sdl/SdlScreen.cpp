@@ -68,7 +68,8 @@ SdlPtr<SDL_Renderer> MakeRenderer(SDL_Window* window, bool software) {
 
 } // namespace
 
-SdlScreen::SdlScreen(const Options& options) : m_library(SdlLibrary::Acquire()) {
+SdlScreen::SdlScreen(const Options& options)
+    : m_library(SdlLibrary::Acquire()), m_pixelRatio(options.pixelRatio) {
     const bool software = desktop::UseSoftwareRenderer(options.renderer);
     // Otherwise SDL would still put the software renderer's pixels on screen through OpenGL.
     if (software)

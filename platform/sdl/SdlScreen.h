@@ -31,7 +31,9 @@ public:
     Vector2Int ScreenSize() const override;
     // Screen pixels per window point (mouse positions arrive in points).
     Vector2 PixelsPerPoint() const;
-    float PixelRatio() const override { return PixelsPerPoint().y; }
+    float PixelRatio() const override {
+        return m_pixelRatio > 0 ? m_pixelRatio : PixelsPerPoint().y;
+    }
     // In the browser, the page's env(safe-area-inset-*), read again when the screen's size
     // changes (a phone turned); none on the desktop.
     EdgeInsets SafeArea() const override;
@@ -87,6 +89,7 @@ private:
     bool m_software = false;
     DrawList m_last;
     Vector2Int m_screenSize{}; // of the frame being drawn
+    float m_pixelRatio = 0;    // Options::pixelRatio
     mutable Vector2Int m_safeAreaFor{-1, -1};
     mutable EdgeInsets m_safeArea;
     bool m_presented = false;

@@ -24,9 +24,12 @@ shoot() { # script, subfolder, extra arguments...
 }
 
 shoot tour.txt . --language en --ads off
-# The same tour on a phone held upright (9:16).
-shoot tour.txt portrait --language en --ads off --window 405x720
-shoot languages.txt portrait --language en --ads off --window 1080x1920
+# The same tour on a phone held upright (360 × 640 points, 1.125 pixels each), in German, a
+# long language, with the settings, their language list and the endless boards.
+phone=(--language de --ads off --window 405x720 --pixel-ratio 1.125)
+shoot tour.txt portrait "${phone[@]}"
+shoot languages.txt portrait "${phone[@]}"
+shoot endless.txt portrait "${phone[@]}"
 shoot advert.txt . --language en --ads house
 shoot controls.txt . --language en --ads off
 shoot hints.txt . --language en --ads off
