@@ -31,7 +31,7 @@ struct Shape {
     Vector2 panel, entry, gap;
     float titleY, namesY, namesHeight, fontSize;
 };
-constexpr Shape LANDSCAPE{{1000, 860}, {400, 112}, {32, 24}, -110, -190, 560, 38};
+constexpr Shape LANDSCAPE{{1000, 860}, {400, 112}, {32, 24}, -110, -190, 590, 38};
 constexpr Shape PORTRAIT{{740, 1300}, {308, 112}, {26, 28}, -150, -250, 920, 32};
 
 std::string ObjectName(const LanguageChoice::Option& option) {

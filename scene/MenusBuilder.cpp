@@ -435,8 +435,9 @@ void Builder::LevelSelectMenu() {
     OnClick(Directional(Round(menu, "BackButton", {TOP_LEFT, {100, -90}, ROUND}, "icon_back")),
             [&game] { game.Back(); });
 
-    // Five entries a row; the grid scrolls when a pack holds more than three rows.
-    const ScrollGrid levels = MakeScrollGrid(menu, "LevelGrid", {5, ENTRY, {40, 34}, 24, -60, 640},
+    // Five entries a row; the grid scrolls when a pack holds more than three rows. Its view ends
+    // above the fourth row, which its chevron announces, instead of showing a strip of it.
+    const ScrollGrid levels = MakeScrollGrid(menu, "LevelGrid", {5, ENTRY, {40, 34}, 24, -60, 630},
                                              {4, ENTRY, {18, 34}, 12, -130, 1100});
 
     auto& select = menu.AddComponent<LevelSelect>();

@@ -13,6 +13,7 @@ constexpr float SLACK = 1.0f;
 constexpr float SMALLEST_TEXT = 14;     // points, on a phone
 constexpr float SMALLEST_TARGET = 44;   // points a side, on a phone
 constexpr float NEIGHBOUR_DISTANCE = 8; // points between two buttons, on a phone
+constexpr float SLIVER = 12;            // points: less of a clipped button shows as a smear
 
 struct Box {
     float x = 0, y = 0, w = 0, h = 0;
@@ -108,6 +109,11 @@ std::vector<std::string> Faults(const json& layout, const Screen& screen) {
         if (screen.Phone() && e.entry.value("button", false) && !e.entry.value("clipped", false) &&
             std::min(rect.w, rect.h) < SMALLEST_TARGET * points - SLACK)
             faults.push_back(e.Describe() + ": a button of " + Format(rect) + ", under 44 points");
+        // A scroll view's edge may cut a button, but a strip of a few pixels reads as a smear
+        // and still takes presses for a tile the player cannot see.
+        if (e.entry.value("button", false) && e.entry.value("clipped", false) &&
+            std::min(rect.w, rect.h) < SLIVER * points)
+            faults.push_back(e.Describe() + ": a sliver of a button, " + Format(rect));
     }
     for (std::size_t i = 0; i < elements.size(); ++i)
         for (std::size_t j = i + 1; j < elements.size(); ++j) {
