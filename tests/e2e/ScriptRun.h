@@ -89,11 +89,12 @@ inline RunResult RunShell(const std::string& command, const fs::path& logFile) {
 // The start of the command line that runs the game on a backend. The SDL backend runs on its
 // offscreen driver, with no display and no sound card.
 inline std::string Launch(Backend backend) {
-    return backend == Backend::Headless
-               ? Quote(SAGUARO_BINARY) + " --headless"
-               // What fontconfig keeps to the end is not taken for a leak of ours.
-               : "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=" +
-                     Quote(SAGUARO_LSAN_SUPPRESSIONS) + " " + Quote(SAGUARO_BINARY);
+    // What fontconfig keeps to the end is not taken for a leak of ours: the SDL backend finds
+    // its fonts with it, and so does a headless run's `layout`, which measures the texts.
+    const std::string game = "LSAN_OPTIONS=suppressions=" + Quote(SAGUARO_LSAN_SUPPRESSIONS) + " " +
+                             Quote(SAGUARO_BINARY);
+    return backend == Backend::Headless ? game + " --headless"
+                                        : "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + game;
 }
 
 // `script` is a file under tests/e2e/scripts (or an absolute path); `dataDir` keeps progress
