@@ -58,7 +58,12 @@ Button& WideButton(SceneObject& root, const std::string& name, Vector2 position,
         // 108 units a side: 48 points on an upright phone.
         {.anchor = {0.5f, 0}, .position = position, .size = {320, 108}, .pivot = {0.5f, 0}},
         LoadArt("button_primary"));
-    UiKit::TextLabel(button.Owner(), "Label", UiKit::FILL, text, 42, UiKit::WHITE, Weight::Bold);
+    // The caption keeps to the flat of the pill, clear of its rounded ends and of its gloss and
+    // lip: a long one ("Zurücksetzen", "Citește online") is set smaller before it wraps.
+    UiKit::TextLabel(
+        button.Owner(), "Label",
+        {.anchor = {0, 0}, .position = {0, 4}, .size = {-48, -28}, .anchorMax = Vector2{1, 1}},
+        text, 42, UiKit::WHITE, Weight::Bold);
     return button;
 }
 

@@ -48,3 +48,21 @@ TEST(LayoutLine, ListsButtonsTheirCaptionsAndOnlyWhatAPopupLeavesInSight) {
     EXPECT_EQ(Find(popup, "PlayButton"), nullptr) << popup;
     EXPECT_NE(Find(popup, "CloseButton"), nullptr) << popup;
 }
+
+TEST(LayoutLine, APopupButtonsLongCaptionKeepsToOneLineClearOfItsRoundedEnds) {
+    // "Citește online" once wrapped onto two lines that filled the pill from its gloss to its
+    // lip, and single lines ran into its rounded ends.
+    const auto run = Play("layout_privacy.txt", FreshFolder("layout-ro"),
+                          "--ads off --window 1600x900 --language ro");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_EQ(run.states.size(), 2u);
+    const json& popup = run.states[1]["layout"];
+    const json* button = Find(popup, "OkButton");
+    const json* label = Find(popup, "Label", "OkButton");
+    ASSERT_TRUE(button && label) << popup;
+    EXPECT_EQ((*label)["text"], "Citește online");
+    const json &ink = (*label)["ink"], &box = (*button)["rect"];
+    const double end = box[0].get<double>() + box[2].get<double>();
+    EXPECT_GE(ink[0].get<double>() - box[0].get<double>(), 16) << *label << *button;
+    EXPECT_GE(end - (ink[0].get<double>() + ink[2].get<double>()), 16) << *label << *button;
+}
