@@ -15,7 +15,8 @@ class Backend;
 struct BackendFolders {
     std::filesystem::path content;
     std::filesystem::path data;
-    std::filesystem::path pictureCache; // empty: no disk cache of rendered pictures
+    std::filesystem::path pictureCache;    // empty: no disk cache of rendered pictures
+    std::filesystem::path shippedPictures; // the first screen's renderings made with the build
 };
 
 struct BackendRow {

@@ -19,6 +19,21 @@ fs::path ContentFolder(const AppOptions& options) {
     return ContentLocator::ForThisProcess().Find();
 }
 
+// The first screen's renderings at the default window size, made when the game was built: beside
+// an installed game's content, else in a development build's own folder. A rendering whose
+// picture has changed since has another key, so stale ones are never drawn.
+namespace {
+fs::path ShippedPictures(const fs::path& content) {
+    fs::path beside = content / ".." / "pictures";
+#ifdef SAGUARO_BUILD_PICTURES_DIR
+    std::error_code error;
+    if (!fs::is_directory(beside, error))
+        return SAGUARO_BUILD_PICTURES_DIR;
+#endif
+    return beside;
+}
+} // namespace
+
 std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
                                                  platform::Engine& engine) {
     BackendFolders folders;
@@ -26,6 +41,7 @@ std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
     folders.data =
         options.dataDir.empty() ? platform::desktop::DefaultDataFolder() : options.dataDir;
     folders.pictureCache = platform::desktop::PictureCacheFolder(options.dataDir);
+    folders.shippedPictures = ShippedPictures(folders.content);
     std::unique_ptr<platform::Backend> backend = MakeBackend(options, folders);
     backend->Install(engine.GetFacilities());
     // A picture missing from the content costs the player only itself: a chequered stand-in

@@ -86,13 +86,11 @@ fs::path PictureCache::FileFor(std::uint64_t key) const {
     return m_folder / (std::string(name.data()) + EXTENSION);
 }
 
-bool PictureCache::Read(std::uint64_t key, const Pixels& into) {
-    if (!Usable(into))
-        return false;
-    const fs::path file = FileFor(key);
+PictureCache::Found PictureCache::ReadFile(const fs::path& file, std::uint64_t key,
+                                           const Pixels& into) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        return false;
+        return Found::Missing;
     Header header;
     const std::size_t row = RowBytes(into);
     std::error_code error;
@@ -106,16 +104,34 @@ bool PictureCache::Read(std::uint64_t key, const Pixels& into) {
         good = static_cast<bool>(
             in.read(static_cast<char*>(into.rows) + static_cast<std::size_t>(y) * into.pitch,
                     static_cast<std::streamsize>(row)));
-    if (good && Checksum(into) == header.checksum) {
+    return good && Checksum(into) == header.checksum ? Found::Good : Found::Damaged;
+}
+
+bool PictureCache::Read(std::uint64_t key, const Pixels& into) {
+    if (!Usable(into))
+        return false;
+    const fs::path file = FileFor(key);
+    std::error_code error;
+    switch (ReadFile(file, key, into)) {
+    case Found::Good:
         fs::last_write_time(file, fs::file_time_type::clock::now(), error); // recently used
         return true;
+    case Found::Damaged:
+        Log::Warning("The cached picture " + file.string() + " is damaged: drawing it again");
+        fs::remove(file, error);
+        if (m_files)
+            m_files->erase(file);
+        return false;
+    case Found::Missing:
+        break;
     }
-    Log::Warning("The cached picture " + file.string() + " is damaged: drawing it again");
-    in.close();
-    fs::remove(file, error);
-    if (m_files)
-        m_files->erase(file);
-    return false;
+    if (m_shipped.empty())
+        return false;
+    const fs::path shipped = m_shipped / file.filename();
+    const Found found = ReadFile(shipped, key, into);
+    if (found == Found::Damaged)
+        Log::Warning("The shipped picture " + shipped.string() + " is damaged: drawing it");
+    return found == Found::Good;
 }
 
 void PictureCache::Write(std::uint64_t key, const Pixels& from) {

@@ -4,7 +4,9 @@
 // its size and pixel format, a checksum) and the raw pixel rows, which read back with one copy.
 // A file that is truncated, damaged or not ours reads as missing and is removed; files are
 // replaced by renaming, so a crash leaves no half-written one under a real name. The folder is
-// kept under a size bound by removing the files used least recently.
+// kept under a size bound by removing the files used least recently. Renderings made when the
+// game was built (the first screen's, at the default window size) may sit in a second folder
+// that is only read: a fresh start finds them there instead of rasterising them.
 #include "platform/core/Maths.h"
 
 #include <cstddef>
@@ -32,6 +34,10 @@ public:
 
     explicit PictureCache(std::filesystem::path folder, std::uintmax_t bound = DEFAULT_BOUND);
 
+    // A folder of renderings shipped with the game, read when `folder` has none of a key and
+    // never changed; empty = none.
+    void ReadAlsoFrom(std::filesystem::path shipped) { m_shipped = std::move(shipped); }
+
     // Fills `into` (size and format as expected) from the picture stored under `key`; false
     // when there is none or it does not match.
     bool Read(std::uint64_t key, const Pixels& into);
@@ -42,9 +48,12 @@ public:
     const std::filesystem::path& Folder() const { return m_folder; }
 
 private:
+    enum class Found { Missing, Damaged, Good };
+    static Found ReadFile(const std::filesystem::path& file, std::uint64_t key, const Pixels& into);
     void Bound(std::uintmax_t incoming);
 
     std::filesystem::path m_folder;
+    std::filesystem::path m_shipped;
     std::uintmax_t m_bound;
     std::optional<std::map<std::filesystem::path, std::uintmax_t>> m_files; // after a first scan
     bool m_warned = false;

@@ -19,6 +19,7 @@ struct Options {
     // Screen pixels per point in place of the window's (a phone's 3 for pictures of one); 0 =
     // the window's own.
     float pixelRatio = 0;
+    std::filesystem::path shippedPictures; // renderings made with the build, only read
 };
 
 } // namespace platform::sdl

@@ -66,7 +66,8 @@ float StepScale(int step) {
     return std::exp2(static_cast<float>(step) / 4.0f);
 }
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const std::filesystem::path& diskCache)
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const std::filesystem::path& diskCache,
+                               const std::filesystem::path& shipped)
     : m_renderer(renderer) {
     SDL_RendererInfo info{};
     // The software renderer's streaming textures are plain memory: locking one costs nothing,
@@ -75,6 +76,8 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const std::filesystem::pa
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!diskCache.empty())
         m_disk = std::make_unique<render::PictureCache>(diskCache);
+    if (m_disk)
+        m_disk->ReadAlsoFrom(shipped);
 }
 
 SpriteTextures::~SpriteTextures() {

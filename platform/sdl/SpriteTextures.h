@@ -35,8 +35,10 @@ public:
         Vector2Int size{};  // the texture's size
     };
 
-    // `diskCache` empty: no disk cache. The renderer must outlive the cache.
-    explicit SpriteTextures(SDL_Renderer* renderer, const std::filesystem::path& diskCache = {});
+    // `diskCache` empty: no disk cache; `shipped`: renderings made when the game was built,
+    // only read. The renderer must outlive the cache.
+    explicit SpriteTextures(SDL_Renderer* renderer, const std::filesystem::path& diskCache = {},
+                            const std::filesystem::path& shipped = {});
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;

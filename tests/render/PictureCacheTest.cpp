@@ -152,4 +152,29 @@ TEST_F(PictureCacheTest, AFolderThatCannotBeWrittenOnlyCostsTheCache) {
     EXPECT_FALSE(cache.Read(1, View(picture)));
 }
 
+TEST_F(PictureCacheTest, ShippedRenderingsAreReadWhenTheFolderHasNoneAndNeverChanged) {
+    // The shipped folder is made as the build makes it: by a cache of its own.
+    const fs::path shippedFolder = folder / "shipped";
+    auto shippedPicture = Picture(4);
+    PictureCache(shippedFolder).Write(7, View(shippedPicture));
+    PictureCache(shippedFolder).Write(8, View(shippedPicture));
+    const fs::path damaged = PictureCache(shippedFolder).FileFor(8);
+    fs::resize_file(damaged, fs::file_size(damaged) - 1);
+
+    PictureCache cache(folder / "own");
+    cache.ReadAlsoFrom(shippedFolder);
+    std::vector<std::uint8_t> read(24 * 3, 0);
+    ASSERT_TRUE(cache.Read(7, View(read))) << "a fresh folder reads the shipped one";
+    EXPECT_EQ(Visible(read), Visible(shippedPicture));
+    EXPECT_FALSE(cache.Read(8, View(read))) << "a damaged shipped rendering is drawn instead";
+    EXPECT_TRUE(fs::exists(damaged)) << "the shipped folder is only read";
+
+    auto ownPicture = Picture(6);
+    cache.Write(7, View(ownPicture));
+    ASSERT_TRUE(cache.Read(7, View(read)));
+    EXPECT_EQ(Visible(read), Visible(ownPicture)) << "the folder's own rendering comes first";
+    ASSERT_TRUE(PictureCache(shippedFolder).Read(7, View(read)));
+    EXPECT_EQ(Visible(read), Visible(shippedPicture)) << "a write changed the shipped folder";
+}
+
 } // namespace
