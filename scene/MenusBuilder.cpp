@@ -507,13 +507,14 @@ void Builder::GameplayMenu() {
             .Owner();
     UiKit::Backdrop(tip, "Shade", {}, {1.0f, 0.97f, 0.90f, 0.9f}).raycastTarget = false;
     Text& tipText = UiKit::Label(tip, "Text", UiKit::FILL, "tutorial_junction_message", 22);
-    // Upright, the phone's narrow canvas needs larger letters, and the sand below the board has
-    // room for the lines they take.
+    // Upright, the phone's narrow canvas needs larger letters: the tip takes the whole width of
+    // the sand under the turned board, over the cactus for the few turns it shows, never over
+    // the board's cells.
     auto& tipRect = *tip.GetComponent<RectTransform>();
     layout.Add([&tipText, &tipRect](bool portrait) {
         tipText.fontSize = portrait ? 32 : 22;
-        tipRect.sizeDelta = portrait ? Vector2{560, 300} : Vector2{1180, 76};
-        tipRect.anchoredPosition = portrait ? Vector2{110, 172} : Vector2{-70, 42};
+        tipRect.sizeDelta = portrait ? Vector2{780, 150} : Vector2{1180, 76};
+        tipRect.anchoredPosition = portrait ? Vector2{0, 80} : Vector2{-70, 42};
     });
     tip.SetActive(false);
     m_menus.junctionTip = &tip;
