@@ -44,13 +44,30 @@ Rect ScreenRect(const RectTransform& rect, Vector2Int screen) {
     return canvas ? canvas->CanvasToScreen(rect.GetRect(screen), screen) : Rect{};
 }
 
-// Scrolls the button's scroll view just far enough to show all of it.
+// The object's rectangle with those of everything under it: a pack's name hangs below its tile.
+Rect WithWhatHangsBelow(const SceneObject& object, const RectTransform& rect, Vector2Int screen) {
+    Rect whole = rect.GetRect(screen);
+    for (const auto& child : object.Children()) {
+        const auto* childRect = child->GetComponent<RectTransform>();
+        if (childRect == nullptr || !child->ActiveSelf())
+            continue;
+        const Rect r = WithWhatHangsBelow(*child, *childRect, screen);
+        const float top = std::max(whole.y + whole.height, r.y + r.height);
+        whole.x = std::min(whole.x, r.x);
+        whole.width = std::max(whole.x + whole.width, r.x + r.width) - whole.x;
+        whole.y = std::min(whole.y, r.y);
+        whole.height = top - whole.y;
+    }
+    return whole;
+}
+
+// Scrolls the button's scroll view just far enough to show all of it, with what hangs below.
 void Reveal(Button& button, Vector2Int screen) {
     ScrollView* scroll = ScrollerOf(button.Owner());
     auto* rect = button.GetComponent<RectTransform>();
     if (scroll == nullptr || rect == nullptr || scroll->Viewport() == nullptr)
         return;
-    const Rect entry = rect->GetRect(screen);
+    const Rect entry = WithWhatHangsBelow(button.Owner(), *rect, screen);
     const Rect view = scroll->Viewport()->GetRect(screen);
     // Canvas units, y up; DragBy moves the content up.
     if (entry.y + entry.height > view.y + view.height)

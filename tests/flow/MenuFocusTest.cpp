@@ -94,6 +94,33 @@ TEST_F(MenuFocusTest, AnEntryScrolledOutOfSightIsScrolledIntoViewWhenFocused) {
     EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1);
 }
 
+// A name hanging under the last entry (as a pack's under its tile) comes into view with it.
+TEST_F(MenuFocusTest, AFocusedEntryIsScrolledInWithWhatHangsBelowIt) {
+    RectTransform& viewport = Widget("Viewport", nullptr, {400, 300});
+    viewport.Owner().AddComponent<Image>();
+    RectTransform& content = Widget("Content", &viewport.Owner(), {400, 0});
+    content.anchorMin = content.anchorMax = content.pivot = {0.5f, 1};
+    auto& grid = content.Owner().AddComponent<GridLayout>();
+    grid.cellSize = {100, 100};
+    grid.columns = 1;
+    grid.paddingBelow = 40;
+    auto& scroll = viewport.Owner().AddComponent<ScrollView>();
+    scroll.content.Reset(&content);
+    for (int i = 1; i <= 4; ++i) {
+        Button& entry = MakeButton("Entry" + std::to_string(i), &content.Owner(), {100, 100});
+        RectTransform& name = Widget("Name", &entry.Owner(), {100, 40});
+        name.anchorMin = name.anchorMax = {0.5f, 0};
+        name.pivot = {0.5f, 1};
+    }
+    headless::StepFrames(engine, 1);
+    Key("Tab");
+    Key("Down");
+    Key("Down");
+    Key("Down");
+    ASSERT_EQ(Focused(), "Entry4");
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0) << "scrolled to the name's bottom";
+}
+
 TEST_F(MenuFocusTest, APanelOnTopTakesTheFocusAndGivesItBackWhenItGoes) {
     MakeButton("Menu", nullptr, {100, 80}, {-300, 0});
     Key("Tab");
