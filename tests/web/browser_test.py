@@ -48,9 +48,9 @@ def winning_steps():
 
 TO_PACK_SELECT = ["frames 3", "press PlayButton", "wait 1"]
 TO_LEVEL_SELECT = TO_PACK_SELECT + ["press PackButton0", "wait 1"]
-# The privacy policy's "read online" button opens its page.
+# The privacy policy's "read online" button opens its page, which the site itself serves.
 READ_THE_POLICY = ["frames 3", "press PrivacyButton", "frames 30", "press OkButton", "wait 1"]
-POLICY_URL = "https://saguaro.example.org/privacy"
+POLICY_PAGE = "privacy.html"
 # A menu needs a moment to come in: a browser's frames are not the script's exact ones.
 SHORTEST_PAUSE = 0.25
 
@@ -302,8 +302,12 @@ def main():
                         main_en)
             # A link opens in a new tab.
             browser.play(plan_link)
-            if POLICY_URL not in browser.opened():
-                raise AssertionError(f"no tab opened on {POLICY_URL}: {browser.opened()}")
+            policy = server.url.rsplit("/", 1)[0] + "/" + POLICY_PAGE
+            if policy not in browser.opened():
+                raise AssertionError(f"no tab opened on {policy}: {browser.opened()}")
+            with urllib.request.urlopen(policy) as page:
+                if "privacy" not in page.read().decode("utf-8", "replace").lower():
+                    raise AssertionError(f"{policy} is not the privacy policy")
         finally:
             browser.close()
             server.stop()
