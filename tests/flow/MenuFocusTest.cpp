@@ -28,6 +28,31 @@ protected:
     }
 
     MenuFocus* focus = nullptr;
+
+    // Four rows of entries in a viewport that shows three; with `hanging`, each entry has a name
+    // of that height under it (as a pack's under its tile) and the grid leaves room for the last.
+    ScrollView& FourRowsInAViewOfThree(float hanging) {
+        RectTransform& viewport = Widget("Viewport", nullptr, {400, 300});
+        viewport.Owner().AddComponent<Image>();
+        RectTransform& content = Widget("Content", &viewport.Owner(), {400, 0});
+        content.anchorMin = content.anchorMax = content.pivot = {0.5f, 1};
+        auto& grid = content.Owner().AddComponent<GridLayout>();
+        grid.cellSize = {100, 100};
+        grid.columns = 1;
+        grid.paddingBelow = hanging;
+        auto& scroll = viewport.Owner().AddComponent<ScrollView>();
+        scroll.content.Reset(&content);
+        for (int i = 1; i <= 4; ++i) {
+            Button& entry = MakeButton("Entry" + std::to_string(i), &content.Owner(), {100, 100});
+            if (hanging > 0) {
+                RectTransform& name = Widget("Name", &entry.Owner(), {100, hanging});
+                name.anchorMin = name.anchorMax = {0.5f, 0};
+                name.pivot = {0.5f, 1};
+            }
+        }
+        headless::StepFrames(engine, 1);
+        return scroll;
+    }
 };
 
 // A B C in a row above D, which sits under B.
@@ -65,21 +90,9 @@ TEST_F(MenuFocusTest, EnterPressesTheFocusedButtonAndThePointerPutsTheFocusAway)
     EXPECT_FALSE(focus->RingShown());
 }
 
-// Four rows of entries in a viewport that shows three: stepping down to the fourth scrolls it
-// into view.
+// Stepping down to the fourth scrolls it into view, and back up to the first.
 TEST_F(MenuFocusTest, AnEntryScrolledOutOfSightIsScrolledIntoViewWhenFocused) {
-    RectTransform& viewport = Widget("Viewport", nullptr, {400, 300});
-    viewport.Owner().AddComponent<Image>();
-    RectTransform& content = Widget("Content", &viewport.Owner(), {400, 0});
-    content.anchorMin = content.anchorMax = content.pivot = {0.5f, 1};
-    auto& grid = content.Owner().AddComponent<GridLayout>();
-    grid.cellSize = {100, 100};
-    grid.columns = 1;
-    auto& scroll = viewport.Owner().AddComponent<ScrollView>();
-    scroll.content.Reset(&content);
-    for (int i = 1; i <= 4; ++i)
-        MakeButton("Entry" + std::to_string(i), &content.Owner(), {100, 100});
-    headless::StepFrames(engine, 1);
+    ScrollView& scroll = FourRowsInAViewOfThree(0);
     ASSERT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1);
     Key("Tab");
     Key("Down");
@@ -94,25 +107,9 @@ TEST_F(MenuFocusTest, AnEntryScrolledOutOfSightIsScrolledIntoViewWhenFocused) {
     EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1);
 }
 
-// A name hanging under the last entry (as a pack's under its tile) comes into view with it.
+// The last entry's name comes into view with it.
 TEST_F(MenuFocusTest, AFocusedEntryIsScrolledInWithWhatHangsBelowIt) {
-    RectTransform& viewport = Widget("Viewport", nullptr, {400, 300});
-    viewport.Owner().AddComponent<Image>();
-    RectTransform& content = Widget("Content", &viewport.Owner(), {400, 0});
-    content.anchorMin = content.anchorMax = content.pivot = {0.5f, 1};
-    auto& grid = content.Owner().AddComponent<GridLayout>();
-    grid.cellSize = {100, 100};
-    grid.columns = 1;
-    grid.paddingBelow = 40;
-    auto& scroll = viewport.Owner().AddComponent<ScrollView>();
-    scroll.content.Reset(&content);
-    for (int i = 1; i <= 4; ++i) {
-        Button& entry = MakeButton("Entry" + std::to_string(i), &content.Owner(), {100, 100});
-        RectTransform& name = Widget("Name", &entry.Owner(), {100, 40});
-        name.anchorMin = name.anchorMax = {0.5f, 0};
-        name.pivot = {0.5f, 1};
-    }
-    headless::StepFrames(engine, 1);
+    ScrollView& scroll = FourRowsInAViewOfThree(40);
     Key("Tab");
     Key("Down");
     Key("Down");
