@@ -10,13 +10,7 @@ cd "$(dirname "$0")/.."
 runs=${RUNS:-7}
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-g++ -O2 -std=c++20 bench/tools/first_paint.cpp -lX11 -lXdamage -o "$work/first_paint"
-display=:$((90 + RANDOM % 500))
-Xvfb "$display" -screen 0 1280x720x24 -br -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-unset SDL_VIDEODRIVER SDL_AUDIODRIVER
-sleep 1
+. bench/x_display.sh
 
 paint() { # label program args...: records the first paint, then ends the program
   local label=$1 out pid

@@ -32,13 +32,7 @@ fi
 
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-g++ -O2 -std=c++20 bench/tools/first_paint.cpp -lX11 -lXdamage -o "$work/first_paint"
-display=:$((90 + RANDOM % 500))
-Xvfb "$display" -screen 0 1280x720x24 -br -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-unset SDL_VIDEODRIVER SDL_AUDIODRIVER
-sleep 1
+. bench/x_display.sh
 
 # Where Saguaro's buttons and cells are on a 1280 × 720 window, asked of the game itself.
 solution() { "$levels_tool" solve "content/Levels/Pack1/$1.txt" | grep -E '^[0-9]+ [0-9]+$'; }
