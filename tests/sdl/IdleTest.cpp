@@ -19,8 +19,15 @@ protected:
     void StandStill() {
         Camera& camera = scene().CreateObject("Camera").AddComponent<Camera>();
         camera.background = {0, 0, 1, 1};
+        DrawUnchanged();
+    }
+    // The same picture, frame after frame. A rest is counted from the end of the frame before
+    // it, not from when the wait is asked for: one untimed wait marks that end, so drawing
+    // slowly on a busy machine cannot eat into the rest the test then measures.
+    void DrawUnchanged() {
         for (int i = 0; i < 12; ++i)
             Frame();
+        backend->WaitForNextFrame(60, 0);
     }
     // Seconds of wall time one wait for the next frame takes at 60 frames per second.
     double TimedWait(double tasksDueIn) {
@@ -41,8 +48,7 @@ TEST_F(IdleTest, AStillScreenSleepsUntilAnEventAndAMovingOneKeepsTheFrameRate) {
     camera.background = {0, 0, 1, 1};
     Frame();
     EXPECT_LT(TimedWait(NOTHING_DUE), 0.1) << "a screen that just changed keeps the frame rate";
-    for (int i = 0; i < 12; ++i)
-        Frame();
+    DrawUnchanged();
     EXPECT_GT(TimedWait(0.25), 0.15) << "a screen that has stood still sleeps longer than a frame";
 
     PushUserEvent();
