@@ -19,18 +19,23 @@ fs::path ContentFolder(const AppOptions& options) {
     return ContentLocator::ForThisProcess().Find();
 }
 
-// The first screen's renderings at the default window size, made when the game was built: beside
-// an installed game's content, else in a development build's own folder. A rendering whose
-// picture has changed since has another key, so stale ones are never drawn.
+// The first screen's renderings at the default window size: beside the content when a tree
+// holds them, else in a development build's own folder, else where the package's installation
+// made them (its postinst, packaging/). A rendering whose picture has changed since has another
+// key, so stale ones are never drawn.
 namespace {
 fs::path ShippedPictures(const fs::path& content) {
     fs::path beside = content / ".." / "pictures";
-#ifdef SAGUARO_BUILD_PICTURES_DIR
     std::error_code error;
-    if (!fs::is_directory(beside, error))
-        return SAGUARO_BUILD_PICTURES_DIR;
-#endif
+    if (fs::is_directory(beside, error))
+        return beside;
+#ifdef SAGUARO_BUILD_PICTURES_DIR
+    return SAGUARO_BUILD_PICTURES_DIR;
+#elif defined(SAGUARO_INSTALLED_PICTURES_DIR)
+    return SAGUARO_INSTALLED_PICTURES_DIR;
+#else
     return beside;
+#endif
 }
 } // namespace
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks a built package as a user would meet it, without installing it: unpacks it into a
 # temporary folder, plays a scripted level with the unpacked game from an unrelated working
-# folder, makes sure a missing content folder is reported with where the game looked, and
-# runs lintian, appstreamcli and desktop-file-validate on it.
+# folder, makes sure a missing content folder is reported with where the game looked, runs its
+# maintainer scripts into the unpacked tree, and runs lintian, appstreamcli and
+# desktop-file-validate on it.
 # Usage: tests/package/check-deb.sh build-release/saguaro_<version>_<arch>.deb
 set -euo pipefail
 deb=$(realpath "$1")
@@ -45,6 +46,23 @@ fi
 grep -qF "$share/saguaro/content" "$root/log" && grep -qF "$root/none/saguaro/content" "$root/log" ||
   { cat "$root/log" >&2; fail "the missing content is not reported with the folders tried"; }
 mv "$root/moved" "$share/saguaro/content"
+
+# The installation renders the first screen's pictures (postinst) and removal takes them away
+# (postrm), both into the unpacked tree through DPKG_ROOT; a fresh start that reads them
+# renders nothing of its own, so they are the game's own keys.
+dpkg-deb -e "$deb" "$root/control"
+DPKG_ROOT=$root/unpacked "$root/control/postinst" configure
+made=$root/unpacked/var/cache/saguaro/pictures
+ls "$made"/*.pixels >/dev/null 2>&1 || fail "the postinst made no pictures in $made"
+mv "$made" "$share/saguaro/pictures"
+printf 'frames 3\nquit\n' >"$root/first.txt"
+SDL_VIDEODRIVER=offscreen "$game" --ads off --window 1280x720 --data-dir "$root/fresh" \
+  --script "$root/first.txt" >/dev/null 2>"$root/log" || { cat "$root/log" >&2; fail "the first screen did not start"; }
+! ls "$root/fresh/cache/pictures/"*.pixels >/dev/null 2>&1 ||
+  fail "a fresh start rendered pictures the installation made: $(ls "$root/fresh/cache/pictures")"
+mv "$share/saguaro/pictures" "$made"
+DPKG_ROOT=$root/unpacked "$root/control/postrm" purge
+[ ! -e "$root/unpacked/var/cache/saguaro" ] || fail "the postrm left $root/unpacked/var/cache/saguaro"
 
 for size in 48 64 128 256; do
   file "$share/icons/hicolor/${size}x${size}/apps/saguaro.png" | grep -qF "$size x $size" ||
