@@ -64,7 +64,10 @@ void SdlBackend::Install(Facilities& facilities) {
     facilities.SetAudio(std::move(sound));
     facilities.SetDevice(std::make_unique<SdlDevice>(m_options.languageOverride));
     facilities.SetImages(std::make_unique<SdlImageCodec>());
-    InstallStores(facilities, m_options.content, m_options.dataDir);
+    // A new player's store is created once the first picture is up (FrameShown).
+    InstallStores(facilities, m_options.content, m_options.dataDir,
+                  PreferenceStore::Creation::Deferred);
+    m_facilities = &facilities;
     m_clock.Restart();
 }
 
@@ -203,8 +206,11 @@ bool SdlBackend::PollEvents(Input& input) {
 }
 
 void SdlBackend::FrameShown() {
+    // Once the first picture is up, nothing waits for the sound device or the new store.
     if (m_sound)
-        m_sound->Open(); // once the first picture is up, nothing waits for the sound device
+        m_sound->Open();
+    if (m_facilities && m_facilities->HasPreferences())
+        m_facilities->GetPreferences().OpenDeferred();
 }
 
 float SdlBackend::WaitForNextFrame(int targetFps, double tasksDueIn) {

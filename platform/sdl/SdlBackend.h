@@ -38,7 +38,7 @@ public:
     // full screen. While the app is in the background this waits, with sound paused, until
     // it comes back.
     bool PollEvents(Input& input) override;
-    // Opens the sound device after the first picture.
+    // Opens the sound device and creates a new player's store after the first picture.
     void FrameShown() override;
     // Once the screen has stood still a few frames, with no sound starting or stopping, sleeps
     // on the event queue until an event, the frame tasks' due time, or two seconds pass (0.3 s
@@ -68,6 +68,7 @@ private:
     std::unique_ptr<SdlScreen> m_window;        // until Install hands it to the facilities
     SdlScreen* m_screen;                        // the window, whoever owns it
     headless::DeferredAudio* m_sound = nullptr; // the facilities' audio, from Install on
+    Facilities* m_facilities = nullptr;         // the ones installed into
     FrameClock m_clock;
     std::unique_ptr<SDL_Event> m_deferredRelease; // a release that came in its press's frame
     long m_soundChanges = 0;

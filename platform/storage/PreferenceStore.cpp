@@ -25,7 +25,26 @@ std::shared_ptr<const StoredValue> Value(int kind, long long integer, double rea
 
 } // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file) : m_file(file) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& file, Creation creation)
+    : m_file(file) {
+    std::error_code error;
+    if (creation == Creation::Deferred && std::filesystem::symlink_status(m_file, error).type() ==
+                                              std::filesystem::file_type::not_found) {
+        m_canWrite = false; // the writes wait in m_unsaved for OpenDeferred
+        return;
+    }
+    Open();
+}
+
+void PreferenceStore::OpenDeferred() {
+    if (m_db)
+        return;
+    Open();
+    if (m_canWrite && (m_unsaved.clearAll || !m_unsaved.values.empty()))
+        Flush();
+}
+
+void PreferenceStore::Open() {
     auto opened = PreferenceDatabase::Open(m_file);
     m_db = std::move(opened.db);
     // Writes wait in memory, not in a store of memory, while the file may yet open for them.
@@ -41,14 +60,15 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : m_file(fil
 }
 
 PreferenceStore::~PreferenceStore() {
+    OpenDeferred();
     // A last try for what a full disk or a lock held back.
     if ((m_canWrite || Reopen()) && (m_unsaved.clearAll || !m_unsaved.values.empty()))
         FlushChanges();
 }
 
 bool PreferenceStore::Saving() const {
-    return m_db->GetAccess() == PreferenceDatabase::Access::ReadWrite && !m_unsaved.clearAll &&
-           m_unsaved.values.empty();
+    return m_db && m_db->GetAccess() == PreferenceDatabase::Access::ReadWrite &&
+           !m_unsaved.clearAll && m_unsaved.values.empty();
 }
 
 std::optional<PreferenceStore::Notice> PreferenceStore::TakeNotice() {
@@ -94,7 +114,8 @@ std::optional<StoredValue> PreferenceStore::Find(std::string_view key) const {
         if (changes->clearAll)
             return std::nullopt;
     }
-    return m_db->Read(key);
+    // A file not created yet holds nothing.
+    return m_db ? m_db->Read(key) : std::nullopt;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The persistent preference store: int, float and string values by key, kept in one SQLite
 // database. Every write is committed when the call returns, or, inside a batch, when the
-// outermost batch ends: a kill leaves all of a batch or none of it.
+// outermost batch ends: a kill leaves all of a batch or none of it. The one exception is a new
+// file whose creation was deferred (below): writes made before it is created wait for it.
 //
 // The store never throws good progress away. A file that is not a database, fails its
 // integrity check or holds another layout is moved aside; a locked, read-only or unreadable
@@ -23,7 +24,15 @@ struct StoredValue;
 
 class PreferenceStore {
 public:
-    explicit PreferenceStore(const std::filesystem::path& file);
+    // When a file that does not exist yet is created. Creating one takes a few milliseconds of
+    // syncs, and a new player's first screen writes its defaults (a commit each) before it is
+    // shown: `Deferred` keeps such writes in memory (reads see them) until OpenDeferred, which
+    // creates the file and saves them in one transaction. A file that exists opens at once
+    // either way; so does any file with `Immediate`.
+    enum class Creation { Immediate, Deferred };
+
+    explicit PreferenceStore(const std::filesystem::path& file,
+                             Creation creation = Creation::Immediate);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -51,6 +60,11 @@ public:
     // (or an int beyond 32 bits): such a row is not one the game wrote under that key.
     std::optional<int> FindInt(std::string_view key) const;
     std::optional<float> FindFloat(std::string_view key) const;
+
+    // Creates the file whose creation was deferred and saves the writes that waited for it; a
+    // problem it meets (a read-only folder, a full disk) is noticed as at any opening. Nothing
+    // once the file is open. The destructor does it too.
+    void OpenDeferred();
 
     // True while every write so far is on disk.
     bool Saving() const;
@@ -82,6 +96,7 @@ private:
             values; // null: deleted
     };
 
+    void Open();
     std::optional<StoredValue> Find(std::string_view key) const;
     void Write(std::string_view key, std::shared_ptr<const StoredValue> value);
     void Flush();
@@ -91,7 +106,7 @@ private:
     bool Reopen();
 
     std::filesystem::path m_file;
-    std::unique_ptr<PreferenceDatabase> m_db;
+    std::unique_ptr<PreferenceDatabase> m_db; // none while the file's creation is deferred
     bool m_canWrite = true;
     bool m_reopen = false; // opened without writing for want of room: try again at each save
     bool m_troubleLogged = false;

@@ -8,14 +8,14 @@
 namespace platform {
 
 void InstallStores(Facilities& facilities, const std::filesystem::path& content,
-                   const std::filesystem::path& dataDir) {
+                   const std::filesystem::path& dataDir, PreferenceStore::Creation creation) {
     if (!content.empty())
         facilities.SetResources(std::make_unique<ResourceStore>(content));
     if (!dataDir.empty()) {
         std::filesystem::create_directories(dataDir);
         DataFolder::Set(dataDir);
         facilities.SetPreferences(
-            std::make_unique<PreferenceStore>(dataDir / "preferences.sqlite3"));
+            std::make_unique<PreferenceStore>(dataDir / "preferences.sqlite3", creation));
     }
 }
 

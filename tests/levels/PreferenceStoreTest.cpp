@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -445,3 +446,74 @@ TEST_F(PreferenceStoreTest, ABatchReachesTheFileWholeOrNotAtAll) {
 }
 
 } // namespace
+
+// A new player's store created after the first picture: the writes made before wait in memory
+// (reads see them) and reach the file together when it is created, by OpenDeferred or at the
+// latest when the store closes; from then on each is on disk when it returns. A file that
+// exists opens at once.
+TEST_F(PreferenceStoreTest, ADeferredNewFileIsCreatedWithTheWritesThatWaited) {
+    for (const bool openedBeforeClosing : {true, false}) {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        {
+            PreferenceStore store(file, PreferenceStore::Creation::Deferred);
+            EXPECT_FALSE(store.HasKey("level"));
+            store.SetInt("level", 0);
+            store.SetString("language", "de");
+            EXPECT_EQ(store.GetString("language"), "de");
+            EXPECT_FALSE(store.Saving());
+            EXPECT_FALSE(fs::exists(file)) << "created before it was asked for";
+            if (!openedBeforeClosing)
+                continue;
+            store.OpenDeferred();
+            EXPECT_TRUE(store.Saving());
+            EXPECT_EQ(PreferenceStore(file).GetString("language"), "de");
+            store.SetInt("level", 3);
+            EXPECT_EQ(PreferenceStore(file).GetInt("level"), 3) << "not on disk at its return";
+        }
+    }
+    PreferenceStore store(file, PreferenceStore::Creation::Deferred);
+    EXPECT_EQ(store.GetString("language"), "de") << "the writes were lost at closing";
+    EXPECT_TRUE(store.HasKey("level"));
+    EXPECT_TRUE(store.Saving()) << "an existing file waits for nothing";
+}
+
+// A deferred creation that meets a read-only folder or a full disk gives, when it happens, the
+// notice and the one warning an immediate one gives; on a full disk, what waited is saved once
+// there is room.
+TEST_F(PreferenceStoreTest, ADeferredCreationGivesTheNoticeOfAnImmediateOne) {
+    for (std::atomic<bool>* fault : {&faulty_disk::readOnly, &faulty_disk::full}) {
+        faulty_disk::Installed disk;
+        *fault = true;
+        std::optional<PreferenceStore::Notice> immediate;
+        {
+            fs::remove_all(root);
+            fs::create_directories(root);
+            platform::LogCapture log;
+            immediate = PreferenceStore(file).TakeNotice();
+        }
+        ASSERT_TRUE(immediate);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        platform::LogCapture log;
+        auto store = std::make_unique<PreferenceStore>(file, PreferenceStore::Creation::Deferred);
+        store->SetInt("won", 2);
+        EXPECT_FALSE(store->TakeNotice()) << "a notice before anything was tried";
+        store->OpenDeferred();
+        const auto notice = store->TakeNotice();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->cause, immediate->cause);
+        EXPECT_EQ(notice->why, immediate->why);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(store->GetInt("won"), 2);
+        if (fault == &faulty_disk::full) {
+            *fault = false;
+            store->SetInt("after", 4);
+            EXPECT_TRUE(store->Saving());
+            store.reset();
+            PreferenceStore other(file);
+            EXPECT_EQ(other.GetInt("won"), 2);
+            EXPECT_EQ(other.GetInt("after"), 4);
+        }
+    }
+}
