@@ -18,6 +18,7 @@ void EndlessRecords::Show() {
     const EndlessBoards* endless = m_endless.Get();
     if (endless == nullptr)
         return;
+    bool anyBest = false;
     for (int i = 0; i < EndlessBoards::KINDS; ++i) {
         Localization::TranslatedTextDynamic* label = m_bests[std::size_t(i)].Get();
         if (label == nullptr)
@@ -27,9 +28,12 @@ void EndlessRecords::Show() {
         const int best = endless->BestScore(kind);
         const bool won = best > 0 || SaveManager::LoadInt(EndlessBoards::WinsKey(kind)) > 0;
         label->Owner().SetActive(won);
+        anyBest = anyBest || won;
         if (won)
             ShowNumber(*label, best);
     }
+    if (platform::RectTransform* kinds = m_kinds.Get())
+        kinds->anchoredPosition.x = (anyBest ? 0 : m_kindsAlone) * (kinds->mirrored ? -1 : 1);
     if (Localization::TranslatedTextDynamic* streak = m_streak.Get())
         ShowNumber(*streak, endless->StreakDays());
 }

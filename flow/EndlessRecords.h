@@ -5,6 +5,7 @@
 #include "flow/EndlessBoards.h"
 #include "localization/TranslatedTextDynamic.h"
 #include "platform/core/Component.h"
+#include "platform/ui/RectTransform.h"
 
 #include <array>
 
@@ -14,6 +15,10 @@ public:
     std::array<platform::Ref<Localization::TranslatedTextDynamic>, EndlessBoards::KINDS> m_bests;
     platform::Ref<Localization::TranslatedTextDynamic> m_streak;
     platform::Ref<EndlessBoards> m_endless;
+    // What holds the buttons and the bests, and how far it moves towards the end side while no
+    // kind has a best (canvas units): the buttons alone stand in the middle then.
+    platform::Ref<platform::RectTransform> m_kinds;
+    float m_kindsAlone = 0;
 
     void Show();
 

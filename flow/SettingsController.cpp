@@ -9,6 +9,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 namespace {
@@ -19,6 +21,16 @@ void ShowLanguage(Text& text) {
     text.text = LanguageChoice::ShownName(language);
     text.font = LanguageChoice::FontFor(language);
     text.font.bold = true;
+}
+
+// Spans `rect` over column `column` of `columns` (or centres it there), on the mirrored side
+// where the layout reads right to left.
+void InColumn(RectTransform& rect, int column, int columns, bool span) {
+    float start = float(column) / float(columns), end = float(column + 1) / float(columns);
+    if (!span)
+        start = end = (start + end) / 2;
+    rect.anchorMin.x = rect.mirrored ? 1 - end : start;
+    rect.anchorMax.x = rect.mirrored ? 1 - start : end;
 }
 
 } // namespace
@@ -43,12 +55,22 @@ void SettingsController::Start() {
 
 void SettingsController::ShowState() {
     const Settings::Targets targets = Targets();
+    const int columns = std::max(1, m_columns);
+    const auto rows = std::count_if(m_rows.begin(), m_rows.end(), [&](const RowView& view) {
+        return Settings::Offered(*view.row, targets);
+    });
+    // The rows and the one object after them, as evenly over the columns as they go.
+    const int perColumn = (int(rows) + 1 + columns - 1) / columns;
+    const auto place = [&](RectTransform& rect, int index, float extra, bool span) {
+        InColumn(rect, index / perColumn, columns, span);
+        rect.anchoredPosition.y = m_firstRowY - m_rowStep * (float(index % perColumn) + extra);
+    };
     int shown = 0;
     for (const RowView& view : m_rows) {
         const bool offered = Settings::Offered(*view.row, targets);
         if (RectTransform* object = view.object.Get()) {
             object->Owner().SetActive(offered);
-            object->anchoredPosition.y = m_firstRowY - m_rowStep * float(shown);
+            place(*object, shown, 0, true);
         }
         shown += offered ? 1 : 0;
         Text* text = view.state.Get();
@@ -61,7 +83,7 @@ void SettingsController::ShowState() {
                 Settings::IsOn(*view.row) ? "setting_on" : "setting_off");
     }
     if (RectTransform* after = m_afterRows.Get())
-        after->anchoredPosition.y = m_firstRowY - m_rowStep * float(shown) - m_rowStep * 0.3f;
+        place(*after, shown, 0.3f, false);
 }
 
 void SettingsController::Press(const Settings::Row& row) {

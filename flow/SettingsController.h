@@ -28,8 +28,11 @@ public:
     };
     std::vector<RowView> m_rows;
     // The rows offered here stand one under the other from the first one's place, and the
-    // object that follows them (the reset button) a little further under the last.
+    // object that follows them (the reset button) a little further under the last. With more
+    // than one column they fill the first column, then the next, each row as wide as its
+    // column and the object after them centred in its place.
     float m_firstRowY = 0, m_rowStep = 0;
+    int m_columns = 1;
     platform::Ref<platform::RectTransform> m_afterRows;
     // How long the tick of a turn buzzes, where the device can.
     int m_turnTickMs = 12;

@@ -42,10 +42,12 @@ Parts Body(SceneObject& root, float messageInset = 0) {
                                      .pivot = {0.5f, 1},
                                      .anchorMax = Vector2{1, 1}},
                                     "", 54, UiKit::INK, Weight::Bold);
+    // A little below the title's box, so that a two-line title and a full message (in
+    // Russian on a phone) keep apart.
     parts.message = &UiKit::TextLabel(root, "Message",
                                       {.anchor = {0, 0},
-                                       .position = {messageInset / 2, 4},
-                                       .size = {-140 - messageInset, -300},
+                                       .position = {messageInset / 2, -1},
+                                       .size = {-140 - messageInset, -310},
                                        .anchorMax = Vector2{1, 1}},
                                       "", 36, UiKit::INK, Weight::Regular);
     return parts;
@@ -58,12 +60,9 @@ Button& WideButton(SceneObject& root, const std::string& name, Vector2 position,
         // 108 units a side: 48 points on an upright phone.
         {.anchor = {0.5f, 0}, .position = position, .size = {320, 108}, .pivot = {0.5f, 0}},
         LoadArt("button_primary"));
-    // The caption keeps to the flat of the pill, clear of its rounded ends and of its gloss and
-    // lip: a long one ("Zurücksetzen", "Citește online") is set smaller before it wraps.
-    UiKit::TextLabel(
-        button.Owner(), "Label",
-        {.anchor = {0, 0}, .position = {0, 4}, .size = {-48, -28}, .anchorMax = Vector2{1, 1}},
-        text, 42, UiKit::WHITE, Weight::Bold);
+    // A long caption ("Zurücksetzen", "Citește online") is set smaller before it wraps.
+    UiKit::TextLabel(button.Owner(), "Label", UiKit::PILL_CAPTION, text, 42, UiKit::WHITE,
+                     Weight::Bold);
     return button;
 }
 

@@ -4,8 +4,16 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+
 void OrientationLayout::Add(Arrangement arrangement) {
-    arrangement(m_portrait.value_or(false));
+    AddShaped([arrangement = std::move(arrangement)](const Shape& shape) {
+        arrangement(shape.portrait);
+    });
+}
+
+void OrientationLayout::AddShaped(ShapedArrangement arrangement) {
+    arrangement(m_shape.value_or(Shape{}));
     m_arrangements.push_back(std::move(arrangement));
 }
 
@@ -17,11 +25,17 @@ void OrientationLayout::Move(platform::RectTransform& rect, platform::Vector2 po
     });
 }
 
+OrientationLayout::Shape OrientationLayout::ShapeOf(platform::Vector2Int screen, float pixelRatio) {
+    const float shortSide = float(std::min(screen.x, screen.y));
+    return {IsPortrait(screen), shortSide < PHONE_POINTS * pixelRatio};
+}
+
 void OrientationLayout::Arrange() {
-    const bool portrait = IsPortrait(GetEngine().GetFacilities().GetVideo().ScreenSize());
-    if (m_portrait == portrait)
+    const platform::Video& video = GetEngine().GetFacilities().GetVideo();
+    const Shape shape = ShapeOf(video.ScreenSize(), video.PixelRatio());
+    if (m_shape == shape)
         return;
-    m_portrait = portrait;
-    for (const Arrangement& arrangement : m_arrangements)
-        arrangement(portrait);
+    m_shape = shape;
+    for (const ShapedArrangement& arrangement : m_arrangements)
+        arrangement(shape);
 }

@@ -58,6 +58,7 @@ constexpr float TOUCH = 108;
 constexpr int STARS = 3;
 constexpr Vector2 ENTRY{170, 170};
 constexpr float PORTRAIT_PANEL_WIDTH = 740; // of the 800 an upright screen is wide
+constexpr float SIDEWAYS_PANEL_MARGIN = 40; // a wide panel's, from the sides of the screen
 // The panels' titles stand this far below the panel's top, under the frame's gloss stripe.
 constexpr float PANEL_TITLE = 122;
 
@@ -132,8 +133,11 @@ private:
                  const std::string& key) {
         return UiKit::TextButton(parent, name, place, Art("button_primary"), key);
     }
-    // `portraitHeight` (0: the same) is its height on a screen taller than wide.
-    SceneObject& Panel(SceneObject& menu, Vector2 size, float portraitHeight = 0);
+    // `portraitHeight` (0: the same) is its height on a screen taller than wide,
+    // `sidewaysHeight` (0: the same) its height on a phone held sideways, where it then spans
+    // the screen's width less a margin.
+    SceneObject& Panel(SceneObject& menu, Vector2 size, float portraitHeight = 0,
+                       float sidewaysHeight = 0);
     template <class F> void OnClick(Button& button, F action) {
         button.onClick.Subscribe(*m_menus.game, std::move(action));
     }
@@ -195,17 +199,28 @@ SceneObject& Builder::Menu(MenuID id, const std::string& name, bool hasBackgroun
     return menu;
 }
 
-SceneObject& Builder::Panel(SceneObject& menu, Vector2 size, float portraitHeight) {
+SceneObject& Builder::Panel(SceneObject& menu, Vector2 size, float portraitHeight,
+                            float sidewaysHeight) {
     UiKit::Backdrop(menu, "Shade", nullptr, UiKit::SHADE).Owner().AddComponent<SafeArea>().toEdges =
         true;
     Image& panel = UiKit::Picture(menu, "Panel", {CENTRE, {0, 0}, size}, Art("popup_frame"));
     panel.preserveAspect = false;
     // Upright, no wider than the screen with a margin; what is inside is anchored to its sides.
     RectTransform& rect = *panel.Owner().GetComponent<RectTransform>();
-    menu.AddComponent<OrientationLayout>().Add([&rect, size, portraitHeight](bool portrait) {
-        rect.sizeDelta.x = portrait ? std::min(size.x, PORTRAIT_PANEL_WIDTH) : size.x;
-        rect.sizeDelta.y = portrait && portraitHeight > 0 ? portraitHeight : size.y;
-    });
+    menu.AddComponent<OrientationLayout>().AddShaped(
+        [&rect, size, portraitHeight, sidewaysHeight](const OrientationLayout::Shape& shape) {
+            const bool wide = !shape.portrait && shape.phone && sidewaysHeight > 0;
+            rect.anchorMin.x = wide ? 0 : 0.5f;
+            rect.anchorMax.x = wide ? 1 : 0.5f;
+            rect.sizeDelta = size;
+            if (shape.portrait) {
+                rect.sizeDelta.x = std::min(size.x, PORTRAIT_PANEL_WIDTH);
+                if (portraitHeight > 0)
+                    rect.sizeDelta.y = portraitHeight;
+            } else if (wide) {
+                rect.sizeDelta = {-2 * SIDEWAYS_PANEL_MARGIN, sidewaysHeight};
+            }
+        });
     return panel.Owner();
 }
 
@@ -258,13 +273,15 @@ void Builder::MainMenu() {
         Art("button_primary"), "privacy_policy", 28);
     OnClick(Round(menu, "SettingsButton", {BOTTOM_RIGHT, {-100, 400}, ROUND}, "icon_settings"),
             [&game] { game.OpenSettings(); });
-    // Upright, the interface is drawn smaller: the small print grows to stay readable.
+    // On a phone the interface is drawn smaller: the small print grows to stay readable.
     Text& privacy = *m_menus.privacyButton->Owner().FindChild("Caption")->GetComponent<Text>();
     RectTransform& privacyRect = *m_menus.privacyButton->Owner().GetComponent<RectTransform>();
-    menu.AddComponent<OrientationLayout>().Add([&privacy, &privacyRect](bool portrait) {
-        privacy.fontSize = portrait ? 32.0f : 28.0f;
-        privacyRect.sizeDelta = portrait ? Vector2{440, TOUCH + 4} : Vector2{360, 104};
-    });
+    menu.AddComponent<OrientationLayout>().AddShaped(
+        [&privacy, &privacyRect](const OrientationLayout::Shape& shape) {
+            const bool small = shape.portrait || shape.phone;
+            privacy.fontSize = small ? 32.0f : 28.0f;
+            privacyRect.sizeDelta = small ? Vector2{440, TOUCH + 4} : Vector2{360, 104};
+        });
     EndlessChoice(menu, endless);
 }
 
@@ -330,6 +347,11 @@ void Builder::EndlessChoice(SceneObject& menu, Button& open) {
             [&choice] { choice.SetActive(false); });
     auto& records = choice.AddComponent<EndlessRecords>();
     records.m_endless.Reset(m_menus.endless);
+    // The buttons and their bests, shifted as one: the buttons stand in the middle until there
+    // is a best to show beside them.
+    RectTransform& kinds = UiKit::Widget(panel, "Kinds", UiKit::FILL);
+    records.m_kinds.Reset(&kinds);
+    records.m_kindsAlone = 120;
     static constexpr struct {
         const char* name;
         const char* key;
@@ -341,12 +363,13 @@ void Builder::EndlessChoice(SceneObject& menu, Button& open) {
     for (int i = 0; i < 4; ++i) {
         const auto kind = KINDS[i].kind;
         const float y = -230 - 124 * float(i);
-        OnClick(Wide(panel, KINDS[i].name, {TOP, {-120, y}, {400, TOUCH - 4}}, KINDS[i].key),
-                [&game, &choice, kind] {
-                    choice.SetActive(false);
-                    game.StartEndless(kind);
-                });
-        auto& best = NumberLabel(panel, std::string(KINDS[i].name) + "Best",
+        OnClick(
+            Wide(kinds.Owner(), KINDS[i].name, {TOP, {-120, y}, {400, TOUCH - 4}}, KINDS[i].key),
+            [&game, &choice, kind] {
+                choice.SetActive(false);
+                game.StartEndless(kind);
+            });
+        auto& best = NumberLabel(kinds.Owner(), std::string(KINDS[i].name) + "Best",
                                  {TOP, {215, y}, {250, 70}}, "endless_best_score");
         best.text->horizontal = Text::Align::Start;
         records.m_bests[std::size_t(i)].Reset(&best);
@@ -384,13 +407,14 @@ void Builder::PackSelectMenu() {
     // starts under the title, so that scrolled tiles do not pass over it.
     // Upright, two a row on a taller grid.
     const ScrollGrid packs =
-        MakeScrollGrid(menu, "PackGrid", {3, {340, 255}, {44, 96}, 24, -75, 750, 70},
+        MakeScrollGrid(menu, "PackGrid", {3, {340, 255}, {44, 96}, 18, -75, 750, 70},
                        {2, {340, 255}, {44, 96}, 24, -130, 1150, 70});
     for (int pack = 0; pack < WorldBuilder::PACKS; ++pack) {
         const std::string index = std::to_string(pack);
         Button& button = UiKit::IconButton(packs.content, "PackButton" + index,
                                            {CENTRE, {0, 0}, {340, 255}}, Art("pack_tile_" + index));
-        UiKit::Label(button.Owner(), "Name", {{0.5f, 0}, {0, -34}, {380, 56}}, "pack_name_" + index,
+        // A little wider than its tile: a long name at a phone's smallest letters.
+        UiKit::Label(button.Owner(), "Name", {{0.5f, 0}, {0, -34}, {400, 56}}, "pack_name_" + index,
                      36, UiKit::INK)
             .raycastTarget = false;
         // The stars won in the pack, on a pill at the top of the tile.
@@ -510,11 +534,21 @@ void Builder::GameplayMenu() {
     // Upright, the phone's narrow canvas needs larger letters: the tip takes the whole width of
     // the sand under the turned board, over the cactus for the few turns it shows, never over
     // the board's cells.
+    // On a phone held sideways its smallest letters need the sand's whole width and two
+    // lines of an Arabic face: the tip reaches over the board's bottom edge there.
     auto& tipRect = *tip.GetComponent<RectTransform>();
-    layout.Add([&tipText, &tipRect](bool portrait) {
-        tipText.fontSize = portrait ? 32 : 22;
-        tipRect.sizeDelta = portrait ? Vector2{780, 150} : Vector2{1180, 76};
-        tipRect.anchoredPosition = portrait ? Vector2{0, 80} : Vector2{-70, 42};
+    layout.AddShaped([&tipText, &tipRect](const OrientationLayout::Shape& shape) {
+        tipText.fontSize = shape.portrait ? 32 : 22;
+        if (shape.portrait) {
+            tipRect.sizeDelta = {780, 150};
+            tipRect.anchoredPosition = {0, 80};
+        } else if (shape.phone) {
+            tipRect.sizeDelta = {1540, 116};
+            tipRect.anchoredPosition = {0, 60};
+        } else {
+            tipRect.sizeDelta = {1180, 76};
+            tipRect.anchoredPosition = {-70, 42};
+        }
     });
     tip.SetActive(false);
     m_menus.junctionTip = &tip;
@@ -581,13 +615,24 @@ void Builder::PauseMenu() {
         [&game] { game.OpenSettings(); });
 }
 
-// Where the settings rows stand: landscape packs them, upright they take a finger's height
-// and leave a gap between the buttons.
+// Where the settings rows stand: landscape packs them; on a phone they take a finger's height
+// and leave a gap between the buttons, upright in one column and, held sideways, in two on a
+// wider panel (one column of fingers' rows is taller than the screen).
 struct SettingsShape {
     float firstRow, rowPitch, rowHeight, margin, button;
+    int columns = 1;
 };
 constexpr SettingsShape SETTINGS_LANDSCAPE{-195, 92, 84, 70, 360};
 constexpr SettingsShape SETTINGS_PORTRAIT{-230, 124, TOUCH, 50, 280};
+constexpr SettingsShape SETTINGS_SIDEWAYS{-225, 124, TOUCH, 80, 300, 2};
+constexpr Vector2 SETTINGS_PANEL{1000, 880};
+constexpr float SETTINGS_PANEL_SIDEWAYS = 740; // tall, as wide as the screen
+
+const SettingsShape& SettingsShapeFor(const OrientationLayout::Shape& shape) {
+    if (shape.portrait)
+        return SETTINGS_PORTRAIT;
+    return shape.phone ? SETTINGS_SIDEWAYS : SETTINGS_LANDSCAPE;
+}
 
 // One choice of the settings screen: its name, and a button that shows the choice and
 // changes it.
@@ -613,11 +658,13 @@ void Builder::SettingRow(SceneObject& panel, const Settings::Row& setting) {
         UiKit::ValueLabel(button.Owner(), "State", {CENTRE, {0, 4}, {0, 0}}, 32, UiKit::PAPER);
     auto& stateRect = *state.GetComponent<RectTransform>();
     // The settings controller stacks the rows it offers; their size follows the screen.
-    row.Owner().AddComponent<OrientationLayout>().Add(
-        [&row, &captionRect, &buttonRect, &stateRect](bool portrait) {
-            const SettingsShape& s = portrait ? SETTINGS_PORTRAIT : SETTINGS_LANDSCAPE;
+    row.Owner().AddComponent<OrientationLayout>().AddShaped(
+        [&row, &captionRect, &buttonRect, &stateRect](const OrientationLayout::Shape& shape) {
+            const SettingsShape& s = SettingsShapeFor(shape);
             row.sizeDelta = {-2 * s.margin, s.rowHeight};
-            captionRect.sizeDelta = {-(s.button + GAP), 0};
+            // A caption may take the row's whole pitch: three lines of a long one at a phone's
+            // smallest letters.
+            captionRect.sizeDelta = {-(s.button + GAP), s.rowPitch - s.rowHeight};
             buttonRect.sizeDelta = {s.button, s.rowHeight - 4};
             stateRect.sizeDelta = {s.button - 20, s.rowHeight - 4};
         });
@@ -628,7 +675,7 @@ void Builder::SettingRow(SceneObject& panel, const Settings::Row& setting) {
 
 void Builder::SettingsMenu() {
     SceneObject& menu = Menu(MenuID::Settings, "SettingsMenu", false);
-    SceneObject& panel = Panel(menu, {1000, 880}, 1100);
+    SceneObject& panel = Panel(menu, SETTINGS_PANEL, 1100, SETTINGS_PANEL_SIDEWAYS);
     Text& title = UiKit::Title(panel, "Title", {TOP, {0, -90}, {640, 90}}, "settings", 56);
     GameController& game = *m_menus.game;
     OnClick(Directional(
@@ -643,17 +690,18 @@ void Builder::SettingsMenu() {
     settings.m_afterRows.Reset(m_menus.resetButton->GetComponent<RectTransform>());
     // The main menu's sound toggle may have switched both sounds since the screen was last up.
     menu.AddComponent<WhenShown>().action = [&settings] { settings.ShowState(); };
-    // Upright the title leaves room for the back button beside it, and the rows and Reset take
-    // a finger's height.
+    // Upright the title leaves room and air for the back button beside it; on a phone the rows and
+    // Reset take a finger's height.
     RectTransform& titleRect = *title.GetComponent<RectTransform>();
     RectTransform& resetRect = *m_menus.resetButton->Owner().GetComponent<RectTransform>();
-    menu.AddComponent<OrientationLayout>().Add(
-        [&menu, &titleRect, &resetRect, &settings](bool portrait) {
-            const SettingsShape& s = portrait ? SETTINGS_PORTRAIT : SETTINGS_LANDSCAPE;
-            titleRect.sizeDelta.x = portrait ? 400 : 640;
-            resetRect.sizeDelta.y = portrait ? TOUCH : 100;
+    menu.AddComponent<OrientationLayout>().AddShaped(
+        [&menu, &titleRect, &resetRect, &settings](const OrientationLayout::Shape& shape) {
+            const SettingsShape& s = SettingsShapeFor(shape);
+            titleRect.sizeDelta.x = shape.portrait ? 360 : 640;
+            resetRect.sizeDelta.y = shape.portrait || shape.phone ? TOUCH : 100;
             settings.m_firstRowY = s.firstRow;
             settings.m_rowStep = s.rowPitch;
+            settings.m_columns = s.columns;
             if (menu.ActiveInHierarchy()) // turned while shown: the rows stack again
                 settings.ShowState();
         });

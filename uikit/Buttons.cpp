@@ -34,11 +34,8 @@ Button& IconButton(SceneObject& parent, const std::string& name, const Place& pl
 Button& TextButton(SceneObject& parent, const std::string& name, const Place& place,
                    Sprite background, const std::string& key, float fontSize) {
     Button& button = IconButton(parent, name, place, std::move(background));
-    // The caption spans its button, so that it follows the button's size on every screen.
-    Text& caption =
-        Label(button.Owner(), "Caption",
-              {.anchor = {0, 0}, .position = {0, 4}, .size = {0, 0}, .anchorMax = Vector2{1, 1}},
-              key, fontSize, PAPER);
+    // The caption follows the button's size on every screen.
+    Text& caption = Label(button.Owner(), "Caption", PILL_CAPTION, key, fontSize, PAPER);
     caption.raycastTarget = false;
     return button;
 }

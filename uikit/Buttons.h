@@ -8,6 +8,11 @@
 
 namespace UiKit {
 
+// Where a caption sits on a pill-shaped button: on its flat, clear of the rounded ends and of
+// the gloss and the lip, so that a long caption is set smaller before it wraps.
+inline const Place PILL_CAPTION{
+    .anchor = {0, 0}, .position = {0, 4}, .size = {-48, -28}, .anchorMax = platform::Vector2{1, 1}};
+
 // A button with a background picture that makes no sound of its own: for buttons whose
 // actions decide when to click (a popup's, the advert's).
 platform::Button& PlainButton(platform::SceneObject& parent, const std::string& name,
@@ -23,7 +28,7 @@ platform::Button& IconButton(platform::SceneObject& parent, const std::string& n
                              const Place& place, platform::Sprite background,
                              platform::Sprite icon = nullptr);
 
-// A clicking button with a translated caption "Caption" (a plain one with no key).
+// A clicking button with a translated caption "Caption" (a plain one with no key) on its flat.
 platform::Button& TextButton(platform::SceneObject& parent, const std::string& name,
                              const Place& place, platform::Sprite background,
                              const std::string& key, float fontSize = 44);

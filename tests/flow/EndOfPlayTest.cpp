@@ -25,13 +25,21 @@ protected:
         return At<Text>(std::string("MenuCanvas/") + menu + "/Panel/PackTotal/Caption");
     }
     Text& Best(const char* kind) {
-        return At<Text>(std::string("MenuCanvas/MainMenu/EndlessChoice/Panel/") + kind + "Best");
+        return At<Text>(std::string("MenuCanvas/MainMenu/EndlessChoice/Panel/Kinds/") + kind +
+                        "Best");
     }
 
     EndlessBoards* endless = &At<EndlessBoards>("GameController");
 };
 
 TEST_F(EndOfPlayTest, AnEndlessResultReadsBestAndItsLevelsAreTheEndlessChoice) {
+    // With no best to show beside them, the kinds' buttons stand in the middle of the panel.
+    const auto& kinds =
+        At<platform::RectTransform>("MenuCanvas/MainMenu/EndlessChoice/Panel/Kinds");
+    endless->ShowChoice(true);
+    headless::StepFrames(engine, 1);
+    EXPECT_GT(kinds.anchoredPosition.x, 0);
+    endless->ShowChoice(false);
     game->StartEndless(Kind::Hard);
     WinAndWaitForTheResult();
     ASSERT_EQ(Menu(), MenuID::EndWon);
@@ -44,6 +52,7 @@ TEST_F(EndOfPlayTest, AnEndlessResultReadsBestAndItsLevelsAreTheEndlessChoice) {
     ASSERT_TRUE(endless->ChoiceShown());
     EXPECT_EQ(Best("HardButton").text, "Best " + std::to_string(best));
     EXPECT_FALSE(Best("EasyButton").Owner().ActiveInHierarchy()) << "no easy board won yet";
+    EXPECT_EQ(kinds.anchoredPosition.x, 0) << "the buttons make room for the best";
     EXPECT_EQ(At<Text>("MenuCanvas/MainMenu/EndlessChoice/Panel/DailyStreak").text,
               "Daily boards in a row: 0");
 

@@ -1,7 +1,8 @@
 // Every screen and popup of the game, in every shipped language, on a desktop window, a small
-// laptop and two phones held upright: no text leaves its box or the screen or is cut short, no
-// two elements overlap, and on the phones texts and buttons are large enough to read and hit
-// (layout/LayoutRules.h). Each case prints every fault it finds, screen by screen.
+// laptop, two phones held upright and one held sideways: no text leaves its box or the screen
+// or is cut short, no two elements overlap, and on the phones texts and buttons are large
+// enough to read and hit (layout/LayoutRules.h). Each case prints every fault it finds, screen by
+// screen.
 #include "e2e/ScriptRun.h"
 #include "layout/LayoutRules.h"
 
@@ -47,7 +48,8 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 const Shape SHAPES[] = {{"Desktop1600x900", {1600, 900, 1}},
                         {"Laptop1024x600", {1024, 600, 1}},
                         {"Phone1080x1920", {1080, 1920, 3}},
-                        {"Phone1170x2532", {1170, 2532, 3}}};
+                        {"Phone1170x2532", {1170, 2532, 3}},
+                        {"Phone2532x1170", {2532, 1170, 3}}};
 
 const char* const LANGUAGES[] = {"en", "de", "es", "fr", "it", "nl", "no",    "pt",
                                  "ro", "ru", "tr", "ar", "ja", "ko", "zh-CN", "zh-TW"};
