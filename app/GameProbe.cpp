@@ -201,13 +201,29 @@ json SettingsNow(Scene& scene) {
 
 } // namespace
 
-std::optional<Vector2> CellScreenPoint(Engine& engine, int row, int column) {
-    const Scene& scene = engine.GetScene();
-    auto* grid = scene.FindFirst<Corvane::Grid>();
-    Camera* camera = Camera::Main();
-    if (grid == nullptr || camera == nullptr || !grid->Owner().ActiveInHierarchy())
+namespace {
+
+const Corvane::Grid* ShownGrid(Engine& engine) {
+    auto* grid = engine.GetScene().FindFirst<Corvane::Grid>();
+    if (grid == nullptr || Camera::Main() == nullptr || !grid->Owner().ActiveInHierarchy())
+        return nullptr;
+    return grid;
+}
+
+} // namespace
+
+std::optional<Vector2Int> BoardCells(Engine& engine) {
+    const Corvane::Grid* grid = ShownGrid(engine);
+    if (grid == nullptr)
         return std::nullopt;
-    return camera->WorldToScreenPoint(grid->IndexToWorldPosition({row, column}));
+    return Vector2Int{grid->MatrixSize().y, grid->MatrixSize().x};
+}
+
+std::optional<Vector2> CellScreenPoint(Engine& engine, int row, int column) {
+    const Corvane::Grid* grid = ShownGrid(engine);
+    if (grid == nullptr)
+        return std::nullopt;
+    return Camera::Main()->WorldToScreenPoint(grid->IndexToWorldPosition({row, column}));
 }
 
 std::optional<Vector2> PressablePoint(Engine& engine, const std::string& name, int index) {

@@ -14,6 +14,9 @@ class Button;
 
 namespace GameProbe {
 
+// The shown board's rows and columns (x = rows, y = columns); empty while no board is shown.
+std::optional<platform::Vector2Int> BoardCells(platform::Engine& engine);
+
 // Screen pixel of the centre of board cell (row, column); empty while no board is shown.
 std::optional<platform::Vector2> CellScreenPoint(platform::Engine& engine, int row, int column);
 

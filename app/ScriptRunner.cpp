@@ -61,11 +61,21 @@ std::optional<platform::Vector2> ScriptRunner::Target(int line, const std::strin
                                                       std::vector<double> numbers) {
     const auto number = [&](std::size_t i) { return static_cast<int>(numbers.at(i)); };
     if (verb == "cell") {
-        auto point = GameProbe::CellScreenPoint(m_engine, number(0), number(1));
-        if (!point)
+        const int row = number(0), column = number(1);
+        const auto cells = GameProbe::BoardCells(m_engine);
+        if (!cells) {
             platform::Log::Error("script line " + std::to_string(line) +
                                  ": the board is not shown");
-        return point;
+            return std::nullopt;
+        }
+        if (row < 0 || row >= cells->x || column < 0 || column >= cells->y) {
+            platform::Log::Error("script line " + std::to_string(line) +
+                                 ": the board has no cell " + std::to_string(row) + " " +
+                                 std::to_string(column) + " (it has " + std::to_string(cells->x) +
+                                 " rows of " + std::to_string(cells->y) + ")");
+            return std::nullopt;
+        }
+        return GameProbe::CellScreenPoint(m_engine, row, column);
     }
     auto point = GameProbe::PressablePoint(m_engine, args[0], args.size() > 1 ? number(1) : 1);
     if (!point)

@@ -29,13 +29,34 @@ json Entry(int number, bool locked, int stars, bool won = false) {
 
 } // namespace
 
-TEST(ScriptedRun, PressingAButtonThatIsNotShownFailsTheScript) {
-    const auto run = Play("press_missing_button.txt", FreshFolder("missing"));
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(
-        run.Logged("error: script line 3: no button named \"NoSuchButton\" can be pressed now"))
-        << run.log;
-    EXPECT_TRUE(run.states.empty());
+// A press or a cell that is not on the screen stops the script with an error naming it, before
+// anything after it runs.
+TEST(ScriptedRun, PressingOrAskingForWhatIsNotShownFailsTheScript) {
+    const std::string level = "frames 2\npress PlayButton\nframes 2\npress PackButton0\n"
+                              "frames 2\npress LevelEntry 1\nwait 1\n";
+    const struct {
+        const char* name;
+        std::string script;
+        std::string error;
+    } CASES[] = {
+        {"missing button", "frames 2\nframes 1\npress NoSuchButton\n",
+         "script line 3: no button named \"NoSuchButton\" can be pressed now"},
+        {"no board", "frames 2\nwhere cell 1 1\n", "script line 2: the board is not shown"},
+        // The first level is five rows of eight.
+        {"row past the board", level + "where cell 5 0\n",
+         "script line 8: the board has no cell 5 0 (it has 5 rows of 8)"},
+        {"column past the board", level + "cell 0 8\n",
+         "script line 8: the board has no cell 0 8 (it has 5 rows of 8)"},
+    };
+    const auto data = FreshFolder("missing");
+    for (const auto& c : CASES) {
+        const auto script = data / "script.txt";
+        std::ofstream(script) << c.script << "state\n";
+        const auto run = Play(script, data, "--ads off");
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_TRUE(run.Logged("error: " + c.error)) << c.name << "\n" << run.log;
+        EXPECT_TRUE(run.states.empty()) << c.name;
+    }
 }
 
 TEST(ScriptedRun, WhereGivesThePointThatATapPresses) {
