@@ -206,7 +206,12 @@ bool SdlBackend::PollEvents(Input& input) {
 }
 
 void SdlBackend::FrameShown() {
-    // Once the first picture is up, nothing waits for the sound device or the new store.
+    // Once the first picture is up nothing waits for the sound device or the new store, which
+    // open with the second frame: a browser shows a frame only when the task that drew it has
+    // ended, so opening the sound with the first (a quarter of a second on a phone, the clips
+    // decoded) held the first picture back.
+    if (++m_framesShown < 2)
+        return;
     if (m_sound)
         m_sound->Open();
     if (m_facilities && m_facilities->HasPreferences())

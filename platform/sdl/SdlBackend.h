@@ -72,6 +72,7 @@ private:
     FrameClock m_clock;
     std::unique_ptr<SDL_Event> m_deferredRelease; // a release that came in its press's frame
     long m_soundChanges = 0;
+    long m_framesShown = 0;
     bool m_quit = false;
     bool m_background = false;
     bool m_touching = false;   // the primary pointer is a finger

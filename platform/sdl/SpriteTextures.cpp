@@ -1,5 +1,6 @@
 #include "platform/sdl/SpriteTextures.h"
 
+#include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/PictureDecoder.h"
 
@@ -8,9 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <future>
-#include <iterator>
 
 namespace platform::sdl {
 namespace {
@@ -36,11 +35,6 @@ bool IsSvg(const std::string& file) {
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == "svg";
-}
-
-std::string ReadBytes(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // The part of the picture the sprite shows, in natural pixels from the top-left.
@@ -97,7 +91,7 @@ void SpriteTextures::DropPending(const SDL_Texture* texture) {
 SpriteTextures::Source& SpriteTextures::SourceOf(const std::string& file) {
     auto [it, fresh] = m_sources.try_emplace(file);
     if (fresh && IsSvg(file)) {
-        const std::string bytes = ReadBytes(file);
+        const std::string bytes = ReadFileBytes(file).value_or("");
         it->second.hash = render::Hash64(std::as_bytes(std::span(bytes)));
         it->second.framable = render::FrameSvg(bytes, {0, 0, 1, 1}, {1, 1}).has_value();
     }
@@ -131,15 +125,14 @@ bool SpriteTextures::Steady(Source& source, const Raster& asked) {
 
 SdlPtr<SDL_Surface> SpriteTextures::Render(const SpriteAsset& sprite, const Raster& raster,
                                            std::string& why) {
-    std::ifstream in(sprite.file, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in) {
+    const std::optional<std::string> bytes = ReadFileBytes(sprite.file);
+    if (!bytes) {
         why = "cannot read the file";
         return nullptr;
     }
     if (raster.region.width > 0)
-        return DecodeSvgRegion(bytes, raster.region, raster.pixels, why);
-    return DecodePicture(bytes, raster.pixels.x, raster.pixels.y, why);
+        return DecodeSvgRegion(*bytes, raster.region, raster.pixels, why);
+    return DecodePicture(*bytes, raster.pixels.x, raster.pixels.y, why);
 }
 
 SdlPtr<SDL_Surface> SpriteTextures::Rendered(const SpriteAsset& sprite, const Raster& raster,

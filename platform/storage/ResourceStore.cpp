@@ -1,5 +1,6 @@
 #include "platform/storage/ResourceStore.h"
 
+#include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
 #include "platform/storage/InsideFolder.h"
 
@@ -9,7 +10,6 @@
 #include <charconv>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -20,10 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    std::optional<std::string> bytes = ReadFileBytes(file);
+    if (!bytes)
         throw std::runtime_error("Cannot read resource file " + file.string());
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return std::move(*bytes);
 }
 
 // No more than `maxBytes` of the file: its size is checked before a byte is read, and the

@@ -16,7 +16,10 @@ namespace {
 
 class AudioTest : public SdlFixture {
 protected:
-    AudioTest() { Frame(); } // the sound device opens after the first frame
+    AudioTest() { // the sound device opens with the second frame
+        Frame();
+        Frame();
+    }
     AudioDevice& audio() { return engine.GetFacilities().GetAudio(); }
 
     // Waits (at most two seconds) until the voice has stopped by itself.

@@ -194,8 +194,18 @@ Uint32 ComeBack(Uint32, void* param) {
     return 0;
 }
 
+// A browser shows a frame only once the task that drew it ends: the first must not wait for
+// the sound device.
+TEST_F(InputTest, TheSoundDeviceOpensWithTheSecondFrame) {
+    Frame();
+    EXPECT_FALSE(backend->HasSoundDevice());
+    Frame();
+    EXPECT_TRUE(backend->HasSoundDevice());
+}
+
 TEST_F(InputTest, TheBackgroundPausesTheLoopAndTheSound) {
-    Frame(); // the sound device opens after the first frame
+    Frame();
+    Frame(); // the sound device opens with the second frame
     ASSERT_TRUE(backend->HasSoundDevice());
     ForegroundLater state{engine.GetFacilities().GetAudio().OpenVoice()};
     engine.GetFacilities().GetAudio().Play(state.voice, "Audio/music", true, 1);
