@@ -258,7 +258,12 @@ def main():
         try:
             first = browser.open(server.url)
             print(f"first frame {first * 1000:.0f} ms after navigation")
-            # The browser holds the sound back until the player touches the page.
+            # The browser holds the sound back until the player touches the page. The game
+            # opens its sound device with the frame after the first.
+            for _ in range(50):
+                if browser.sound() is not None:
+                    break
+                time.sleep(0.1)
             if browser.sound() != "suspended":
                 raise AssertionError(f"the sound is {browser.sound()} before any touch")
             browser.play(plan_win)
