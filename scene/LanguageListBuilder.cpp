@@ -32,7 +32,7 @@ struct Shape {
     float titleY, namesY, namesHeight, fontSize;
 };
 constexpr Shape LANDSCAPE{{1000, 860}, {400, 112}, {32, 24}, -110, -190, 590, 38};
-constexpr Shape PORTRAIT{{740, 1300}, {308, 112}, {26, 28}, -150, -250, 920, 32};
+constexpr Shape PORTRAIT{{740, 1300}, {322, 112}, {20, 28}, -150, -250, 920, 32};
 
 std::string ObjectName(const LanguageChoice::Option& option) {
     std::string name = option.name;
