@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "popups/PopupAd.h"
 #include "popups/PopupFactory.h"
+#include "presentation/OrientationLayout.h"
 #include "uikit/UiKit.h"
 
 using platform::Button;
@@ -18,6 +19,16 @@ using platform::Vector2;
 using UiKit::Weight;
 
 namespace {
+
+// On a phone held sideways a canvas unit is small and the screen wide: a popup takes more of
+// it, so that a long text at the smallest letters still fits (Russian), and its buttons grow
+// and move apart in proportion.
+constexpr Vector2 SIZE{800, 560}, SIDEWAYS_SIZE{1040, 680};
+constexpr float BUTTON_WIDTH = 320, SIDEWAYS_BUTTON_WIDTH = 380;
+
+bool Sideways(const OrientationLayout::Shape& shape) {
+    return shape.phone && !shape.portrait;
+}
 
 platform::Sprite LoadArt(const std::string& name) {
     return platform::Engine::Current().GetFacilities().GetResources().LoadSprite("Sprites/" + name);
@@ -31,7 +42,11 @@ struct Parts {
 // Frame, title and message shared by every kind. `messageInset` makes room on the left for an
 // icon.
 Parts Body(SceneObject& root, float messageInset = 0) {
-    UiKit::PlaceOn(root, {.size = {800, 560}});
+    platform::RectTransform& rect = UiKit::PlaceOn(root, {.size = SIZE});
+    root.AddComponent<OrientationLayout>().AddShaped(
+        [&rect](const OrientationLayout::Shape& shape) {
+            rect.sizeDelta = Sideways(shape) ? SIDEWAYS_SIZE : SIZE;
+        });
     UiKit::Backdrop(root, "Frame", LoadArt("popup_frame"));
     Parts parts;
     // Below the frame's gloss stripe, which reaches 68 units down.
@@ -55,11 +70,21 @@ Parts Body(SceneObject& root, float messageInset = 0) {
 
 Button& WideButton(SceneObject& root, const std::string& name, Vector2 position,
                    const std::string& text) {
-    Button& button = UiKit::PlainButton(
-        root, name,
-        // 108 units a side: 48 points on an upright phone.
-        {.anchor = {0.5f, 0}, .position = position, .size = {320, 108}, .pivot = {0.5f, 0}},
-        LoadArt("button_primary"));
+    Button& button = UiKit::PlainButton(root, name,
+                                        // 108 units a side: 48 points on an upright phone.
+                                        {.anchor = {0.5f, 0},
+                                         .position = position,
+                                         .size = {BUTTON_WIDTH, 108},
+                                         .pivot = {0.5f, 0}},
+                                        LoadArt("button_primary"));
+    platform::RectTransform& rect = *button.Owner().GetComponent<platform::RectTransform>();
+    button.Owner().AddComponent<OrientationLayout>().AddShaped(
+        [&rect, position](const OrientationLayout::Shape& shape) {
+            const float width = Sideways(shape) ? SIDEWAYS_BUTTON_WIDTH : BUTTON_WIDTH;
+            rect.sizeDelta.x = width;
+            rect.anchoredPosition.x =
+                position.x * width / BUTTON_WIDTH * (rect.mirrored ? -1.0f : 1.0f);
+        });
     // A long caption ("Zurücksetzen", "Citește online") is set smaller before it wraps.
     UiKit::TextLabel(button.Owner(), "Label", UiKit::PILL_CAPTION, text, 42, UiKit::WHITE,
                      Weight::Bold);

@@ -280,7 +280,8 @@ void Builder::MainMenu() {
         [&privacy, &privacyRect](const OrientationLayout::Shape& shape) {
             const bool small = shape.portrait || shape.phone;
             privacy.fontSize = small ? 32.0f : 28.0f;
-            privacyRect.sizeDelta = small ? Vector2{440, TOUCH + 4} : Vector2{360, 104};
+            // Wide enough for the long names ("Politique de confidentialité") on one line.
+            privacyRect.sizeDelta = small ? Vector2{560, TOUCH + 4} : Vector2{360, 104};
         });
     EndlessChoice(menu, endless);
 }
