@@ -46,6 +46,13 @@ std::string KeyName(SDL_Keycode key, Uint16 modifiers) {
     }
 }
 
+// The browser's page brings the sound clips after the first frame, in a package of their own
+// (scripts/web/site.sh): their folder is empty or absent until the whole package is in place.
+bool ClipsArrived(const std::filesystem::path& content) {
+    std::error_code error;
+    return !std::filesystem::is_empty(content / "Audio", error) && !error;
+}
+
 } // namespace
 
 SdlBackend::SdlBackend(Options options)
@@ -209,10 +216,12 @@ void SdlBackend::FrameShown() {
     // Once the first picture is up nothing waits for the sound device or the new store, which
     // open with the second frame: a browser shows a frame only when the task that drew it has
     // ended, so opening the sound with the first (a quarter of a second on a phone, the clips
-    // decoded) held the first picture back.
+    // decoded) held the first picture back. The device waits for the clips too (the browser
+    // brings them after the first frame): opened before them, it would find each missing for
+    // good. Until then the loops play silently and carry on when it opens.
     if (++m_framesShown < 2)
         return;
-    if (m_sound)
+    if (m_sound && !m_sound->IsOpen() && ClipsArrived(m_options.content))
         m_sound->Open();
     if (m_facilities && m_facilities->HasPreferences())
         m_facilities->GetPreferences().OpenDeferred();

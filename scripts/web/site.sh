@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Assembles the served folder from a web build: site.sh BUILD_DIR SITE_DIR.
-#   index.html, saguaro.js/.wasm     the page and the game
+#   index.html, saguaro.js/.wasm     the page and the game: what runs to the first frame
+#   saguaro.deferred.wasm            the rest of the game's code, fetched after it (split.py)
 #   saguaro-data.js, saguaro.data    the content and the Latin fonts, packed into one download
 #   fonts-arabic.*, fonts-cjk.*      the other two fonts, each a package of its own
+#   sounds.*                         the sound clips, fetched after the first frame
 #   sw.js, manifest.webmanifest, icon-*.png   offline play and the home-screen entry
 #   privacy.html                     the privacy policy, from docs/privacy.md
 # The long sound clips go as Ogg (the game takes .ogg where no .wav is), the fonts cut down to
@@ -50,11 +52,20 @@ pack() {
   (cd "$site" && /usr/bin/python3 /usr/share/emscripten/tools/file_packager.py "$data" \
     --preload "$@" --js-output="$loader" --no-node 2>&1 | { grep -v 'FORCE_FILESYSTEM' || true; } >&2)
 }
+# The sound clips come after the first frame (no browser plays a sound before a touch); the
+# game opens its sound device once they are there (SdlBackend::FrameShown).
+mv "$stage/content/Audio" "$stage/sounds"
 pack saguaro.data saguaro-data.js "$stage/content@/content" "$stage/fonts@/fonts"
+pack sounds.data sounds.js "$stage/sounds@/content/Audio"
 pack fonts-arabic.data fonts-arabic.js "$stage/fonts-arabic@/fonts"
 pack fonts-cjk.data fonts-cjk.js "$stage/fonts-cjk@/fonts"
 
-cp "$build/app/saguaro.js" "$build/app/saguaro.wasm" "$page/manifest.webmanifest" "$site/"
+cp "$build/app/saguaro.js" "$page/manifest.webmanifest" "$site/"
+# A game linked to be split keeps its whole wasm beside the counting one; the site starts with
+# the whole, which split.py replaces by its two parts once it has seen what a first visit runs.
+whole="$build/app/saguaro.wasm"
+[ -f "$whole.orig" ] && whole="$whole.orig"
+cp "$whole" "$site/saguaro.wasm"
 # The privacy policy as a page of the site, which the game's "Read online" opens.
 /usr/bin/python3 "$here/privacy_page.py" "$root/docs/privacy.md" "$site/privacy.html"
 for size in 192 512; do
@@ -77,13 +88,30 @@ BROTLI
 }
 compress "$site"/*.js "$site"/*.data "$site"/saguaro.wasm "$site"/manifest.webmanifest
 
-# The page's loading bar counts what is sent before the first frame (the Brotli sizes).
-sent() { stat -c %s "$site/$1.br"; }
-sizes="{ scripts: $(($(sent saguaro.js) + $(sent saguaro-data.js))), wasm: $(sent saguaro.wasm),"
-sizes+=" wasmRaw: $(stat -c %s "$site/saguaro.wasm"), data: $(sent saguaro.data),"
-sizes+=" 'fonts-arabic': $(sent fonts-arabic.data), 'fonts-cjk': $(sent fonts-cjk.data) }"
-sed "s/@SENT_SIZES@/$sizes/" "$page/index.html" >"$site/index.html"
-# The service worker's cache is named after what it holds, so a new build replaces the old.
-version=$(cd "$site" && cat ./*.js saguaro.wasm ./*.data index.html | sha256sum | cut -c1-12)
-sed "s/@VERSION@/$version/" "$page/sw.js" >"$site/sw.js"
-compress "$site/index.html" "$site/sw.js" "$site/privacy.html"
+# The page's loading bar counts what is sent before the first frame (the Brotli sizes); the
+# service worker keeps every file of the site for offline play, in a cache named after them.
+write_page() {
+  sent() { if [ -f "$site/$1.br" ]; then stat -c %s "$site/$1.br"; else echo 0; fi; }
+  local sizes files version
+  sizes="{ scripts: $(($(sent saguaro.js) + $(sent saguaro-data.js))), wasm: $(sent saguaro.wasm),"
+  sizes+=" wasmRaw: $(stat -c %s "$site/saguaro.wasm"), data: $(sent saguaro.data),"
+  sizes+=" deferred: $(sent saguaro.deferred.wasm),"
+  sizes+=" 'fonts-arabic': $(sent fonts-arabic.data), 'fonts-cjk': $(sent fonts-cjk.data) }"
+  sed "s/@SENT_SIZES@/$sizes/" "$page/index.html" >"$site/index.html"
+  files=$(cd "$site" && find . -maxdepth 1 -type f ! -name '*.br' ! -name '*.gz' ! -name sw.js \
+    -printf "'%f'\n" | LC_ALL=C sort | paste -sd, -)
+  version=$(cd "$site" && cat $(ls ./*.js ./*.wasm ./*.data | grep -v sw.js) index.html |
+    sha256sum | cut -c1-12)
+  sed -e "s/@VERSION@/$version/" -e "s/@FILES@/$files/" "$page/sw.js" >"$site/sw.js"
+  compress "$site/index.html" "$site/sw.js"
+}
+compress "$site/privacy.html"
+write_page
+# The page as a first visit sees it, played to find what runs up to its first frame; then the
+# two parts of the wasm in place of the whole.
+if [ -f "$build/app/saguaro.wasm.orig" ]; then
+  /usr/bin/python3 "$here/split.py" "$build" "$site"
+  rm -f "$site"/saguaro*.wasm.br "$site"/saguaro*.wasm.gz
+  compress "$site"/saguaro*.wasm
+  write_page
+fi

@@ -259,10 +259,10 @@ def main():
             first = browser.open(server.url)
             print(f"first frame {first * 1000:.0f} ms after navigation")
             # The browser holds the sound back until the player touches the page. The game
-            # opens its sound device with the frame after the first.
-            for _ in range(50):
-                if browser.sound() is not None:
-                    break
+            # opens its sound device with the frame after the first, once the clips, which
+            # come after the first frame, are in.
+            deadline = time.time() + 20
+            while browser.sound() is None and time.time() < deadline:
                 time.sleep(0.1)
             if browser.sound() != "suspended":
                 raise AssertionError(f"the sound is {browser.sound()} before any touch")

@@ -1,9 +1,8 @@
 // Offline play: every file of the page is kept in a cache named after this build, filled on
 // install; requests are answered from it first. A new build (a new name) replaces the old one.
 var CACHE = 'saguaro-@VERSION@';
-var FILES = ['./', 'index.html', 'saguaro.js', 'saguaro.wasm', 'saguaro-data.js', 'saguaro.data',
-  'fonts-arabic.js', 'fonts-arabic.data', 'fonts-cjk.js', 'fonts-cjk.data',
-  'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'privacy.html'];
+// The site's files, listed by scripts/web/site.sh.
+var FILES = ['./', @FILES@];
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(FILES); })

@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+"""Splits the game's wasm in two for the page: split.py BUILD_DIR SITE_DIR.
+
+    SITE/saguaro.wasm            what runs up to the first frame and the main menu's entrance
+    SITE/saguaro.deferred.wasm   the rest, which the page fetches right after the first frame
+
+Which functions run is not guessed: the build's counting wasm (app/saguaro.wasm, linked with
+-sSPLIT_MODULE) is played in Debian's headless Chromium, on a copy of the site, in the ways a
+first visit and a return look (a phone held upright and a wide window; a left-to-right, an
+Arabic and a Japanese browser; a reload, which reads what the first visit stored), and each
+run's profile is taken 3 s after its first frame. A function the
+runs did not reach still works when a player reaches it early: the page then fetches the rest
+at once and waits for it (platform/web/page/index.html).
+
+Without Chromium, or when a run fails, the site keeps the whole wasm (app/saguaro.wasm.orig)
+and the build says so: slower to a first frame, nothing else lost.
+"""
+import base64
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "scripts" / "web"))
+sys.path.insert(0, str(ROOT / "tests" / "web"))
+
+# (browser language, CSS width, height, device pixel ratio, profiled after a reload)
+VISITS = [("en-US", 360, 640, 3, False), ("en-US", 360, 640, 3, True), ("en-US", 1280, 720, 1, False),
+          ("ar", 360, 640, 3, False), ("ja", 1280, 720, 1, True)]
+AFTER_FIRST_FRAME_S = 3  # the main menu's entrance
+FEATURES = ["--enable-mutable-globals"]
+
+# Asks the counting wasm for its profile and hands it back as base64.
+READ_PROFILE = """(function () {
+  var size = 1 << 22, at = Module._malloc(size), length = Module.asm.__write_profile(at, size);
+  var text = '';
+  for (var i = 0; i < length; i += 8192)
+    text += String.fromCharCode.apply(null, HEAPU8.subarray(at + i, at + Math.min(length, i + 8192)));
+  Module._free(at);
+  return btoa(text);
+})()"""
+
+
+def profile(site, out):
+    """One profile per visit of the counting site, written into the folder `out`."""
+    from browser_test import Browser
+    from serve import Server
+
+    server = Server(site)
+    profiles = []
+    try:
+        for number, (language, width, height, ratio, reload) in enumerate(VISITS):
+            browser = Browser(width, height, pixel_ratio=ratio, phone=width < height, language=language)
+            try:
+                browser.open(server.url)
+                time.sleep(AFTER_FIRST_FRAME_S)
+                if reload:
+                    browser.open(server.url, reload=True)
+                    time.sleep(AFTER_FIRST_FRAME_S)
+                answer = browser.call("Runtime.evaluate", expression=READ_PROFILE, returnByValue=True)
+                path = out / f"visit{number}.profile"
+                path.write_bytes(base64.b64decode(answer["result"]["value"]))
+                profiles.append(path)
+            finally:
+                browser.close()
+    finally:
+        server.stop()
+    return profiles
+
+
+def wasm_split(*args):
+    subprocess.run(["wasm-split", *FEATURES, *map(str, args)], check=True,
+                   stdout=subprocess.DEVNULL)
+
+
+def main():
+    build, site = (pathlib.Path(a).resolve() for a in sys.argv[1:3])
+    whole, counting = build / "app/saguaro.wasm.orig", build / "app/saguaro.wasm"
+    if not whole.exists():
+        raise SystemExit(f"split.py: no {whole}: the game was not linked with -sSPLIT_MODULE")
+    with tempfile.TemporaryDirectory(prefix="saguaro-split-") as work:
+        work = pathlib.Path(work)
+        copy = work / "site"
+        shutil.copytree(site, copy, ignore=shutil.ignore_patterns("saguaro.wasm*"))
+        shutil.copy(counting, copy / "saguaro.wasm")
+        try:
+            profiles = profile(copy, work)
+        except Exception as error:  # noqa: BLE001  any failure leaves the site whole, not broken
+            print(f"split.py: no profile ({error}); the site keeps the whole wasm", file=sys.stderr)
+            shutil.copy(whole, site / "saguaro.wasm")
+            return 0
+        merged = work / "merged.profile"
+        wasm_split("--merge-profiles", *profiles, "-o", merged)
+        wasm_split("--split", whole, "--profile", merged, "-o1", site / "saguaro.wasm",
+                   "-o2", site / "saguaro.deferred.wasm")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
