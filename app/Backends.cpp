@@ -33,6 +33,7 @@ std::unique_ptr<platform::Backend> MakeSdl(const AppOptions& options,
     sdl.content = folders.content;
     sdl.dataDir = folders.data;
     sdl.pictureCache = folders.pictureCache;
+    sdl.pictureCacheBound = folders.pictureCacheBound;
     sdl.pixelRatio = options.pixelRatioGiven ? options.pixelRatio : 0;
     sdl.shippedPictures = folders.shippedPictures;
     return std::make_unique<platform::sdl::SdlBackend>(sdl);

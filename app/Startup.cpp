@@ -46,6 +46,7 @@ std::unique_ptr<platform::Backend> CreateBackend(const AppOptions& options,
     folders.data =
         options.dataDir.empty() ? platform::desktop::DefaultDataFolder() : options.dataDir;
     folders.pictureCache = platform::desktop::PictureCacheFolder(options.dataDir);
+    folders.pictureCacheBound = platform::desktop::PictureCacheBound();
     folders.shippedPictures = ShippedPictures(folders.content);
     std::unique_ptr<platform::Backend> backend = MakeBackend(options, folders);
     backend->Install(engine.GetFacilities());

@@ -1,6 +1,7 @@
 #include "platform/desktop/UserFolders.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/PictureCache.h"
 
 #include <cstdlib>
 #include <optional>
@@ -61,6 +62,10 @@ fs::path PictureCacheFolder(const fs::path& chosenDataDir) {
     if (const auto home = AbsoluteFolder("HOME"))
         return *home / ".cache" / "saguaro" / "pictures";
     return {};
+}
+
+std::uintmax_t PictureCacheBound() {
+    return render::PictureCache::DEFAULT_BOUND;
 }
 
 } // namespace platform::desktop

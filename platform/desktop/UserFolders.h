@@ -3,6 +3,7 @@
 // store, saved pictures) and the cache of rendered pictures. Chosen by the app before any
 // backend starts, so every backend (and a headless run) finds the same folders. The browser
 // replaces UserFolders.cpp with its own (platform/web).
+#include <cstdint>
 #include <filesystem>
 
 namespace platform::desktop {
@@ -16,7 +17,10 @@ std::filesystem::path DefaultDataFolder();
 // Where rendered pictures are kept between runs: in the cache area of a data folder given on
 // the command line (so a run with a folder of its own shares nothing with others), otherwise in
 // the user's cache folder ($XDG_CACHE_HOME/saguaro/pictures, by default under ~/.cache). Empty,
-// so no disk cache, in the browser, whose files live in memory, and when no folder is known.
+// so no disk cache, when no folder is known. In the browser a folder of the page's, kept in
+// IndexedDB (platform/web/UserFolders.cpp).
 std::filesystem::path PictureCacheFolder(const std::filesystem::path& chosenDataDir);
+// How many bytes of renderings that folder keeps at most.
+std::uintmax_t PictureCacheBound();
 
 } // namespace platform::desktop

@@ -2,6 +2,7 @@
 // What the command line chooses for the SDL backend.
 #include "platform/core/Maths.h"
 #include "platform/desktop/RendererChoice.h"
+#include "platform/render/PictureCache.h"
 
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@ struct Options {
     std::filesystem::path content; // resource root; empty = no resource store
     std::filesystem::path dataDir; // persistent data folder; empty = no preference store
     std::filesystem::path pictureCache; // rendered pictures between runs; empty = none
+    std::uintmax_t pictureCacheBound = render::PictureCache::DEFAULT_BOUND; // bytes at most
     // Screen pixels per point in place of the window's (a phone's 3 for pictures of one); 0 =
     // the window's own.
     float pixelRatio = 0;

@@ -91,8 +91,8 @@ SdlScreen::SdlScreen(const Options& options)
     SDL_RendererInfo info{};
     m_software = SDL_GetRendererInfo(m_renderer.get(), &info) == 0 &&
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    m_sprites = std::make_unique<SpriteTextures>(m_renderer.get(), options.pictureCache,
-                                                 options.shippedPictures);
+    m_sprites = std::make_unique<SpriteTextures>(
+        m_renderer.get(), options.pictureCache, options.shippedPictures, options.pictureCacheBound);
     m_text = std::make_unique<TextRenderer>(m_renderer.get());
     m_textBounds = [this](const TextCommand& c) { return m_text->Bounds(c); };
 }

@@ -61,7 +61,7 @@ float StepScale(int step) {
 }
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const std::filesystem::path& diskCache,
-                               const std::filesystem::path& shipped)
+                               const std::filesystem::path& shipped, std::uintmax_t bound)
     : m_renderer(renderer) {
     SDL_RendererInfo info{};
     // The software renderer's streaming textures are plain memory: locking one costs nothing,
@@ -69,7 +69,7 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, const std::filesystem::pa
     m_readable =
         SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!diskCache.empty())
-        m_disk = std::make_unique<render::PictureCache>(diskCache);
+        m_disk = std::make_unique<render::PictureCache>(diskCache, bound);
     if (m_disk)
         m_disk->ReadAlsoFrom(shipped);
 }

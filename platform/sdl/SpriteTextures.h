@@ -35,10 +35,11 @@ public:
         Vector2Int size{};  // the texture's size
     };
 
-    // `diskCache` empty: no disk cache; `shipped`: renderings made when the game was built,
-    // only read. The renderer must outlive the cache.
+    // `diskCache` empty: no disk cache, else one of `bound` bytes at most; `shipped`:
+    // renderings made when the game was built, only read. The renderer must outlive the cache.
     explicit SpriteTextures(SDL_Renderer* renderer, const std::filesystem::path& diskCache = {},
-                            const std::filesystem::path& shipped = {});
+                            const std::filesystem::path& shipped = {},
+                            std::uintmax_t bound = render::PictureCache::DEFAULT_BOUND);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;

@@ -205,6 +205,23 @@ class Browser:
             "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : null"))
         return answer["result"].get("value")
 
+    def kept_pictures(self):
+        """The names of the renderings the page keeps in IndexedDB for the next visit."""
+        answer = self.call("Runtime.evaluate", awaitPromise=True, returnByValue=True, expression=(
+            "new Promise(function (done) {"
+            " var open = indexedDB.open('saguaro-pictures', 1);"
+            " open.onsuccess = function () {"
+            "  var names = open.result.transaction('files').objectStore('files').getAllKeys();"
+            "  names.onsuccess = function () { open.result.close(); done(names.result); }; };"
+            " open.onerror = function () { done([]); }; })"))
+        return answer["result"].get("value") or []
+
+    def picture_folder(self):
+        """The files in the game's picture cache folder."""
+        answer = self.call("Runtime.evaluate", returnByValue=True,
+                           expression="FS.readdir('/saguaro-pictures')")
+        return [n for n in answer["result"].get("value") or [] if n not in (".", "..")]
+
     def screenshot(self):
         data = self.call("Page.captureScreenshot", format="png")["data"]
         return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
@@ -275,8 +292,15 @@ def main():
             expect_like("the won screen", shot, won_screen, playing)
 
             # The win is in IndexedDB: a reload starts the game again and the level select shows it.
+            # The renderings are kept too, apart from it, and come back for the reload to draw.
+            kept = browser.kept_pictures()
+            if not kept:
+                raise AssertionError("no rendered picture was kept for the next visit")
             again = browser.open(server.url, reload=True)
-            print(f"first frame {again * 1000:.0f} ms after the reload")
+            print(f"first frame {again * 1000:.0f} ms after the reload, {len(kept)} pictures kept")
+            back = browser.picture_folder()
+            if not set(kept) <= set(back):
+                raise AssertionError(f"the reload found {sorted(back)} of the kept {sorted(kept)}")
             browser.play(plan_back)
             shot = browser.screenshot()
             if shots:

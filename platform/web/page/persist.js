@@ -5,6 +5,13 @@
 // written after every change, at the end of the task that made it. The copy is taken in one
 // go between two frames, so what is stored is always a state the game left complete.
 //
+// The game's rendered pictures (its picture cache, PICTURES) are kept apart, in a database of
+// their own, file by file: read back before main too, so a reload draws its first frame without
+// rendering a picture; new and removed files are stored a second after the first of them, out
+// of the first frame's way. A lost or damaged one costs only its rendering (the game checks each
+// file it reads), and when the browser's quota is full they are dropped, so that they never
+// keep a write of the progress out.
+//
 // Sound: browsers start an audio context suspended until the player touches the page; the
 // first touch, click or key resumes it. A hidden tab suspends it, a shown one resumes it, and
 // so does a second with nothing playing (the game's mixer mixes nothing then, and the page's
@@ -14,26 +21,31 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   var DATA_ROOT = '/libsdl';
   var DB_NAME = 'saguaro';
   var STORE = 'files';
+  var PICTURES = '/saguaro-pictures'; // the folder platform/web/UserFolders.cpp names
+  var PICTURE_DB = 'saguaro-pictures';
+  var PICTURE_NAME = /^[0-9a-f]{16}\.pixels$/;
+  var PICTURE_DELAY_MS = 1000; // after the first change not yet stored
   var scheduled = false;
-  var database = null; // one connection, so the copies are stored in the order they were taken
+  // One connection per database, so that copies are stored in the order they were taken.
+  var connections = {};
+  var changedPictures = {}; // name: true, since the last time they were stored
+  var pictureTimer = 0;
+  var restoringPictures = false; // what is written then is kept already
 
-  function openDatabase(done) {
-    if (database) return done(database);
+  function openDatabase(name, done) {
+    if (connections[name]) return done(connections[name]);
     var request;
     try {
-      request = indexedDB.open(DB_NAME, 1);
+      request = indexedDB.open(name, 1);
     } catch (e) {
       return done(null);
     }
     request.onupgradeneeded = function () { request.result.createObjectStore(STORE); };
     request.onsuccess = function () {
-      database = request.result;
-      done(database);
+      connections[name] = request.result;
+      done(request.result);
     };
-    request.onerror = function () {
-      console.warn('saguaro: IndexedDB is not available; progress lasts this visit only');
-      done(null);
-    };
+    request.onerror = function () { done(null); };
   }
 
   // Every file under the folder, by path, read now.
@@ -52,7 +64,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   function store() {
     scheduled = false;
     var files = snapshot(DATA_ROOT, {});
-    openDatabase(function (db) {
+    openDatabase(DB_NAME, function (db) {
       if (!db) return;
       var tx = db.transaction(STORE, 'readwrite');
       var os = tx.objectStore(STORE);
@@ -62,8 +74,39 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     });
   }
 
+  function storePictures() {
+    clearTimeout(pictureTimer);
+    pictureTimer = 0;
+    var names = Object.keys(changedPictures);
+    changedPictures = {};
+    if (!names.length) return;
+    openDatabase(PICTURE_DB, function (db) {
+      if (!db) return;
+      var tx = db.transaction(STORE, 'readwrite');
+      var os = tx.objectStore(STORE);
+      names.forEach(function (name) {
+        var path = PICTURES + '/' + name;
+        if (!FS.analyzePath(path).exists) return os.delete(name);
+        os.put({ bytes: FS.readFile(path), time: FS.stat(path).mtime.getTime() }, name);
+      });
+      tx.onabort = function () {
+        if (!tx.error || tx.error.name !== 'QuotaExceededError') return;
+        console.warn('saguaro: the browser\'s storage is full; pictures are drawn again at every start');
+        db.transaction(STORE, 'readwrite').objectStore(STORE).clear();
+      };
+    });
+  }
+
   function changed(path) {
-    if (scheduled || typeof path !== 'string' || path.indexOf(DATA_ROOT + '/') !== 0) return;
+    if (typeof path !== 'string') return;
+    var slash = path.lastIndexOf('/');
+    if (path.substring(0, slash) === PICTURES && PICTURE_NAME.test(path.substring(slash + 1))) {
+      if (restoringPictures) return;
+      changedPictures[path.substring(slash + 1)] = true;
+      if (!pictureTimer) pictureTimer = setTimeout(storePictures, PICTURE_DELAY_MS);
+      return;
+    }
+    if (scheduled || path.indexOf(DATA_ROOT + '/') !== 0) return;
     scheduled = true;
     setTimeout(store, 0);
   }
@@ -89,8 +132,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     FS.mkdirTree(DATA_ROOT);
     if (typeof indexedDB === 'undefined') return watchWrites();
     addRunDependency('saguaro-data');
-    openDatabase(function (db) {
+    openDatabase(DB_NAME, function (db) {
       if (!db) {
+        console.warn('saguaro: IndexedDB is not available; progress lasts this visit only');
         watchWrites();
         return removeRunDependency('saguaro-data');
       }
@@ -108,6 +152,45 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         watchWrites();
         removeRunDependency('saguaro-data');
       };
+    });
+  }
+
+  function restorePictures() {
+    FS.mkdirTree(PICTURES);
+    Module.saguaroKeepsPictures = true;
+    if (typeof indexedDB === 'undefined') return;
+    addRunDependency('saguaro-pictures');
+    var finished = false;
+    var finish = function () {
+      if (!finished) removeRunDependency('saguaro-pictures');
+      finished = true;
+    };
+    openDatabase(PICTURE_DB, function (db) {
+      if (!db) return finish();
+      var tx = db.transaction(STORE, 'readonly');
+      var os = tx.objectStore(STORE);
+      var names = os.getAllKeys(), kept = os.getAll();
+      tx.oncomplete = function () {
+        restoringPictures = true;
+        try {
+          for (var i = 0; i < names.result.length; ++i) {
+            var name = String(names.result[i]), picture = kept.result[i];
+            if (!PICTURE_NAME.test(name) || !picture || !(picture.bytes instanceof Uint8Array)) continue;
+            FS.writeFile(PICTURES + '/' + name, picture.bytes, { canOwn: true });
+            FS.utime(PICTURES + '/' + name, picture.time, picture.time); // which were used last
+          }
+        } catch (e) {
+          console.warn('saguaro: the kept pictures could not be read back: ' + e);
+        } finally {
+          restoringPictures = false;
+          finish();
+        }
+      };
+      tx.onerror = tx.onabort = finish;
+    });
+    // A tab put away may never come back: what waits is stored then.
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) storePictures();
     });
   }
 
@@ -144,6 +227,6 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     }, 1000);
   }
 
-  Module.preRun = [].concat(Module.preRun || [], [restore]);
+  Module.preRun = [].concat(Module.preRun || [], [restore, restorePictures]);
   if (typeof window !== 'undefined') watchSound();
 })();
