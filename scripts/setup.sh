@@ -15,9 +15,10 @@ packages=(
 )
 
 # emscripten and ICU's data tools; SQLite's generator (tcl); the font cutter; the Ogg encoder;
-# the icon renderer; the browser and what its test drives it with.
+# the icon renderer; the wasm splitter; the browser (which also plays the build's first visits
+# for the split) and what its test drives it with.
 web_packages=(
-  emscripten icu-devtools tcl python3-fonttools vorbis-tools librsvg2-bin
+  emscripten icu-devtools tcl python3-fonttools vorbis-tools librsvg2-bin binaryen
   chromium python3-websocket python3-pil python3-brotli
 )
 web=false

@@ -53,9 +53,11 @@ cmake_build libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DP
 
 step SDL2
 unpack libsdl2
-# No joysticks, haptics, sensors or battery: the game reads none of them.
+# No joysticks, haptics, sensors or battery: the game reads none of them. SDL's own iconv, not
+# the C library's, whose legacy CJK character set tables (some 150 KB compressed) nothing here uses.
 cmake_build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF \
-  -DSDL_JOYSTICK=OFF -DSDL_HIDAPI=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
+  -DSDL_JOYSTICK=OFF -DSDL_HIDAPI=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+  -DSDL_SYSTEM_ICONV=OFF
 
 step SDL2_image
 unpack libsdl2-image

@@ -84,7 +84,9 @@ def main():
     with tempfile.TemporaryDirectory(prefix="saguaro-split-") as work:
         work = pathlib.Path(work)
         copy = work / "site"
-        shutil.copytree(site, copy, ignore=shutil.ignore_patterns("saguaro.wasm*"))
+        # Without the sound clips: the page fetches them after the rest of the code, so the
+        # code that opens the sound device need not come first.
+        shutil.copytree(site, copy, ignore=shutil.ignore_patterns("saguaro.wasm*", "sounds.*"))
         shutil.copy(counting, copy / "saguaro.wasm")
         try:
             profiles = profile(copy, work)

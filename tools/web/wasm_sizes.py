@@ -80,9 +80,8 @@ def read_module(path):
                 flags, at = leb(payload, at)
                 if flags == 2:
                     _, at = leb(payload, at)
-                if flags in (0, 2):
-                    while payload[at] != 0x0B:
-                        at += 1
+                if flags in (0, 2):  # the offset: i32.const or global.get, then end
+                    _, at = leb(payload, at + 1)
                     at += 1
                 size, at = leb(payload, at)
                 data_segments.append(payload[at:at + size])
