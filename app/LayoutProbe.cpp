@@ -78,7 +78,11 @@ std::string LayoutProbe::LayoutJson(Engine& engine) {
                         sdl::TextSetter::Placed(command, set.sheet->w, set.sheet->h);
                     ink.x += placed.x;
                     ink.y += placed.y;
+                    const Rect whole = ink;
                     ink = visible(ink);
+                    // Scroll views scroll up and down only: letters their sides cut are lost.
+                    if (ink.width > 0 && ink.width < whole.width - 0.5f)
+                        entry["sideCut"] = true;
                 }
                 // Letters scrolled wholly out of sight are no text to see.
                 if (ink.width > 0 && ink.height > 0) {

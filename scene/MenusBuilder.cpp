@@ -161,6 +161,7 @@ private:
         Vector2 cell, gap;
         float padding, centreY, height;
         float below = 0; // room under the last row, for labels that hang below their entries
+        float sides = 0; // room left and right of the rows, for labels wider than their entries
     };
     struct ScrollGrid {
         SceneObject& content;
@@ -313,8 +314,8 @@ Builder::ScrollGrid Builder::MakeScrollGrid(SceneObject& menu, const std::string
                                                             &more, shape, portrait, landscapeBottom,
                                                             portraitBottom](bool upright) {
         const GridShape& s = upright ? portrait : shape;
-        const float width =
-            float(s.columns) * s.cell.x + float(s.columns - 1) * s.gap.x + 2 * s.padding;
+        const float width = float(s.columns) * s.cell.x + float(s.columns - 1) * s.gap.x +
+                            2 * (s.padding + s.sides);
         viewport.anchoredPosition = {0, s.centreY};
         viewport.sizeDelta = {width, s.height};
         content.sizeDelta.x = width;
@@ -323,6 +324,7 @@ Builder::ScrollGrid Builder::MakeScrollGrid(SceneObject& menu, const std::string
         grid.columns = s.columns;
         grid.padding = s.padding;
         grid.paddingBelow = s.below;
+        grid.paddingSides = s.sides;
         const float hintY = s.centreY - s.height / 2 - HINT_HEIGHT * 0.6f;
         const bool room = hintY - HINT_HEIGHT / 2 >= (upright ? portraitBottom : landscapeBottom);
         hint.Owner().GetComponent<RectTransform>()->anchoredPosition = {0, hintY};
@@ -406,17 +408,19 @@ void Builder::PackSelectMenu() {
     // Three tiles a row with each pack's name under its tile; the top of the third row peeks
     // in at the bottom of the screen, so the player sees that the grid scrolls on. The grid
     // starts under the title, so that scrolled tiles do not pass over it.
-    // Upright, two a row on a taller grid.
+    // Upright, two a row on a taller grid. A name is a little wider than its tile (a long name
+    // at a phone's smallest letters): the grid's sides leave room for it, or the view clips it.
+    constexpr Vector2 TILE{340, 255};
+    constexpr float NAME_WIDTH = 400, NAME_OVERHANG = (NAME_WIDTH - TILE.x) / 2;
     const ScrollGrid packs =
-        MakeScrollGrid(menu, "PackGrid", {3, {340, 255}, {44, 96}, 18, -75, 750, 70},
-                       {2, {340, 255}, {44, 96}, 24, -130, 1150, 70});
+        MakeScrollGrid(menu, "PackGrid", {3, TILE, {44, 96}, 18, -75, 750, 70, NAME_OVERHANG - 18},
+                       {2, TILE, {44, 96}, 24, -130, 1150, 70, NAME_OVERHANG - 24});
     for (int pack = 0; pack < WorldBuilder::PACKS; ++pack) {
         const std::string index = std::to_string(pack);
         Button& button = UiKit::IconButton(packs.content, "PackButton" + index,
-                                           {CENTRE, {0, 0}, {340, 255}}, Art("pack_tile_" + index));
-        // A little wider than its tile: a long name at a phone's smallest letters.
-        UiKit::Label(button.Owner(), "Name", {{0.5f, 0}, {0, -34}, {400, 56}}, "pack_name_" + index,
-                     36, UiKit::INK)
+                                           {CENTRE, {0, 0}, TILE}, Art("pack_tile_" + index));
+        UiKit::Label(button.Owner(), "Name", {{0.5f, 0}, {0, -34}, {NAME_WIDTH, 56}},
+                     "pack_name_" + index, 36, UiKit::INK)
             .raycastTarget = false;
         // The stars won in the pack, on a pill at the top of the tile.
         Image& pill = UiKit::Picture(button.Owner(), "Progress", {TOP, {0, -34}, {170, 52}},

@@ -18,8 +18,9 @@ void GridLayout::Arrange() {
         const int row = placed / perRow, column = placed % perRow;
         const float side = rightToLeft ? 1.0f : 0.0f, inward = rightToLeft ? -1.0f : 1.0f;
         rect->anchorMin = rect->anchorMax = rect->pivot = {side, 1};
-        rect->anchoredPosition = {inward * (padding + float(column) * (cellSize.x + spacing.x)),
-                                  -(padding + float(row) * (cellSize.y + spacing.y))};
+        rect->anchoredPosition = {
+            inward * (padding + paddingSides + float(column) * (cellSize.x + spacing.x)),
+            -(padding + float(row) * (cellSize.y + spacing.y))};
         rect->sizeDelta = cellSize;
         ++placed;
     }

@@ -14,6 +14,7 @@ public:
     int columns = 1;
     float padding = 0;
     float paddingBelow = 0; // more under the last row (labels that hang below their entries)
+    float paddingSides = 0; // more left and right of the rows (labels wider than their entries)
     bool rightToLeft = false;
 
     void Arrange();

@@ -100,6 +100,8 @@ std::vector<std::string> Faults(const json& layout, const Screen& screen) {
             if (!Inside(e.box, whole))
                 faults.push_back(e.Describe() + ": its letters " + Format(e.box) +
                                  " leave the screen");
+            if (e.entry.value("sideCut", false))
+                faults.push_back(e.Describe() + ": its letters run past the side of a scroll view");
             if (e.entry.value("cut", false))
                 faults.push_back(e.Describe() + ": cut short to fit its box " + Format(rect));
             if (screen.Phone() && e.entry["points"].get<float>() < SMALLEST_TEXT - 0.05f)
