@@ -134,6 +134,13 @@ bool PictureCache::Read(std::uint64_t key, const Pixels& into) {
     return found == Found::Good;
 }
 
+bool PictureCache::Has(std::uint64_t key) const {
+    std::error_code error;
+    const fs::path file = FileFor(key);
+    return fs::exists(file, error) ||
+           (!m_shipped.empty() && fs::exists(m_shipped / file.filename(), error));
+}
+
 void PictureCache::Write(std::uint64_t key, const Pixels& from) {
     if (!Usable(from))
         return;

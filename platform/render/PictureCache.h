@@ -41,6 +41,9 @@ public:
     // Fills `into` (size and format as expected) from the picture stored under `key`; false
     // when there is none or it does not match.
     bool Read(std::uint64_t key, const Pixels& into);
+    // Whether a picture may be stored under `key` (a file for it is there), before a reader
+    // makes room for it; Read still decides whether it is whole.
+    bool Has(std::uint64_t key) const;
     // Stores the picture under `key`, replacing any; failures are logged once and ignored.
     void Write(std::uint64_t key, const Pixels& from);
 

@@ -179,6 +179,10 @@ void SpriteTextures::Prefetch(const std::function<void()>& asks) {
 }
 
 SdlPtr<SDL_Texture> SpriteTextures::FromDisk(std::uint64_t key, Vector2Int size) {
+    // A picture not kept yet costs no texture nor buffer of its size: a first start would make
+    // and throw away one of each for every picture (a phone's background is 8 MB).
+    if (!m_disk->Has(key))
+        return nullptr;
     SdlPtr<SDL_Texture> texture(SDL_CreateTexture(
         m_renderer, SVG_FORMAT, m_readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
         size.x, size.y));
@@ -191,9 +195,12 @@ SdlPtr<SDL_Texture> SpriteTextures::FromDisk(std::uint64_t key, Vector2Int size)
         read = m_disk->Read(key, {size, SVG_FORMAT, rows, pitch}); // straight into the texture
         SDL_UnlockTexture(texture.get());
     } else if (!m_readable) {
-        std::vector<std::uint8_t> buffer(static_cast<std::size_t>(size.x) * size.y * 4);
-        read = m_disk->Read(key, {size, SVG_FORMAT, buffer.data(), size.x * 4}) &&
-               SDL_UpdateTexture(texture.get(), nullptr, buffer.data(), size.x * 4) == 0;
+        // Left uninitialised: the read fills every byte (zeroing them first took longer than
+        // the read in the browser).
+        const std::unique_ptr<std::uint8_t[]> buffer(
+            new std::uint8_t[static_cast<std::size_t>(size.x) * size.y * 4]);
+        read = m_disk->Read(key, {size, SVG_FORMAT, buffer.get(), size.x * 4}) &&
+               SDL_UpdateTexture(texture.get(), nullptr, buffer.get(), size.x * 4) == 0;
     }
     if (!read)
         return nullptr;

@@ -56,10 +56,13 @@ protected:
 TEST_F(PictureCacheTest, ReadsBackWhatWasWrittenUnderItsKeyOnly) {
     PictureCache cache(folder);
     auto picture = Picture(1);
+    EXPECT_FALSE(cache.Has(7));
     cache.Write(7, View(picture));
+    EXPECT_TRUE(cache.Has(7));
     std::vector<std::uint8_t> read(24 * 3, 0);
     ASSERT_TRUE(cache.Read(7, View(read)));
     EXPECT_EQ(Visible(read), Visible(picture));
+    EXPECT_FALSE(cache.Has(8));
     EXPECT_FALSE(cache.Read(8, View(read))) << "another key";
     // Another run finds it too.
     PictureCache later(folder);
@@ -163,6 +166,7 @@ TEST_F(PictureCacheTest, ShippedRenderingsAreReadWhenTheFolderHasNoneAndNeverCha
 
     PictureCache cache(folder / "own");
     cache.ReadAlsoFrom(shippedFolder);
+    EXPECT_TRUE(cache.Has(7)) << "in the shipped folder";
     std::vector<std::uint8_t> read(24 * 3, 0);
     ASSERT_TRUE(cache.Read(7, View(read))) << "a fresh folder reads the shipped one";
     EXPECT_EQ(Visible(read), Visible(shippedPicture));
