@@ -629,7 +629,7 @@ struct SettingsShape {
 };
 constexpr SettingsShape SETTINGS_LANDSCAPE{-195, 92, 84, 70, 360};
 constexpr SettingsShape SETTINGS_PORTRAIT{-230, 124, TOUCH, 50, 300};
-constexpr SettingsShape SETTINGS_SIDEWAYS{-225, 124, TOUCH, 80, 300, 2};
+constexpr SettingsShape SETTINGS_SIDEWAYS{-225, 124, TOUCH, 110, 300, 2};
 constexpr Vector2 SETTINGS_PANEL{1000, 880};
 constexpr float SETTINGS_PANEL_SIDEWAYS = 740; // tall, as wide as the screen
 

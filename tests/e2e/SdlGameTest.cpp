@@ -111,3 +111,38 @@ TEST(SdlGame, HomeAfterAWinShowsTheMainMenuAsAtStart) {
         }
     EXPECT_LT(differing, start.width * start.height / 200) << "pixels unlike the start";
 }
+
+// On a phone held sideways the settings panel spans the screen: its row names once began on
+// the panel's orange frame, at either end of the screen, in either direction of writing.
+TEST(SdlGame, SettingNamesOnAPhoneHeldSidewaysStandClearOfThePanelsFrame) {
+    for (const char* language : {"en", "ar"}) {
+        const auto data = e2e::FreshFolder(std::string("sdl-settings-") + language);
+        const auto run = e2e::Play("sdl_settings_shot.txt", data,
+                                   std::string("--ads off --window 2532x1170 --pixel-ratio 3 "
+                                               "--language ") +
+                                       language,
+                                   e2e::Backend::SdlOffscreen);
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        ASSERT_EQ(run.states.size(), 1u) << run.log;
+        const Texture shot = LoadShot(data / "settings.png");
+        ASSERT_EQ(shot.width, 2532);
+        int names = 0;
+        for (const auto& e : run.states[0]["layout"]) {
+            if (e["name"] != "Caption" || e.contains("parent") || !e.contains("ink"))
+                continue; // a row's name is a caption of no button
+            ++names;
+            const auto& ink = e["ink"];
+            const int left = ink[0].get<int>(), right = left + ink[2].get<int>();
+            const int middle = ink[1].get<int>() + ink[3].get<int>() / 2;
+            // The panel's cream for 8 points (24 pixels) on both sides of the letters.
+            for (int gap = 2; gap <= 24; gap += 2)
+                for (const int x : {left - gap, right + gap}) {
+                    const Rgb c = Pixel(shot, x, middle);
+                    EXPECT_TRUE(c.r > 235 && c.g > 200)
+                        << language << " " << e["text"] << " at x " << x << " shows " << c.r << " "
+                        << c.g << " " << c.b;
+                }
+        }
+        EXPECT_EQ(names, 5) << language << ": " << run.states[0]["layout"];
+    }
+}
