@@ -7,10 +7,12 @@
 Which functions run is not guessed: the build's counting wasm (app/saguaro.wasm, linked with
 -sSPLIT_MODULE) is played in Debian's headless Chromium, on a copy of the site, in the ways a
 first visit and a return look (a phone held upright and a wide window; a left-to-right, an
-Arabic and a Japanese browser; a reload, which reads what the first visit stored), and each
-run's profile is taken 3 s after its first frame. A function the
-runs did not reach still works when a player reaches it early: the page then fetches the rest
-at once and waits for it (platform/web/page/index.html).
+Arabic and a Japanese browser; a first touch of the page, on empty sand and then on Play; a
+reload, which reads what the first visit stored, once on a fresh store and once after a level
+won), and each run's profile is taken 3 s after its first frame or, after a touch, once the
+pack select has come in. A function the runs did not reach still works when a player reaches
+it early: the page then fetches the rest at once and waits for it
+(platform/web/page/index.html).
 
 Without Chromium, or when a run fails, the site keeps the whole wasm (app/saguaro.wasm.orig)
 and the build says so: slower to a first frame, nothing else lost.
@@ -27,10 +29,17 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "scripts" / "web"))
 sys.path.insert(0, str(ROOT / "tests" / "web"))
 
-# (browser language, CSS width, height, device pixel ratio, profiled after a reload)
-VISITS = [("en-US", 360, 640, 3, False), ("en-US", 360, 640, 3, True), ("en-US", 1280, 720, 1, False),
-          ("ar", 360, 640, 3, False), ("ja", 1280, 720, 1, True)]
+# (browser language, CSS width, height, device pixel ratio, what the visit does). A first tap
+# can come before the rest of the code on a slow line, and a returning player's start reads
+# stored progress, so both are in the first part.
+VISITS = [("en-US", 360, 640, 3, "touch"), ("en-US", 360, 640, 3, "play, reload"),
+          ("en-US", 1280, 720, 1, "touch"), ("ar", 360, 640, 3, "touch"),
+          ("ja", 1280, 720, 1, "reload")]
 AFTER_FIRST_FRAME_S = 3  # the main menu's entrance
+# A tap on empty sand (left of the phone menu's lower buttons, below the wide menu's), then Play
+# and the pack select's entrance.
+SAND = {(360, 640): (20, 520), (1280, 720): (640, 700)}
+TOUCH = ["press PlayButton", "wait 1.5"]
 FEATURES = ["--enable-mutable-globals"]
 
 # Asks the counting wasm for its profile and hands it back as base64.
@@ -44,22 +53,63 @@ READ_PROFILE = """(function () {
 })()"""
 
 
-def profile(site, out):
+def plans(node_js):
+    """Where each visit touches, from the node build's answers at the visit's size."""
+    from browser_test import touch_points, winning_steps
+
+    with tempfile.TemporaryDirectory(prefix="saguaro-split-where-") as data:
+        touch = {size: touch_points(node_js, ["frames 3", *TOUCH], data, size)
+                 for size in SAND}
+    with tempfile.TemporaryDirectory(prefix="saguaro-split-where-") as data:
+        play = touch_points(node_js, winning_steps(), data, (360, 640))
+    return touch, play
+
+
+def tap(browser, x, y, phone):
+    """A finger on a phone, a mouse button in a wide window."""
+    if phone:
+        browser.touch(x, y)
+        return
+    for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+        browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
+                     clickCount=0 if kind == "mouseMoved" else 1)
+        time.sleep(0.05)
+
+
+def play(browser, plan, phone):
+    for kind, _, a, b in plan:
+        if kind == "touch":
+            tap(browser, a, b, phone)
+            time.sleep(0.1)
+        else:
+            time.sleep(a)
+
+
+def profile(site, node_js, out):
     """One profile per visit of the counting site, written into the folder `out`."""
     from browser_test import Browser
     from serve import Server
 
+    touch, winning = plans(node_js)
     server = Server(site)
     profiles = []
     try:
-        for number, (language, width, height, ratio, reload) in enumerate(VISITS):
-            browser = Browser(width, height, pixel_ratio=ratio, phone=width < height, language=language)
+        for number, (language, width, height, ratio, way) in enumerate(VISITS):
+            phone = width < height
+            browser = Browser(width, height, pixel_ratio=ratio, phone=phone, language=language)
             try:
                 browser.open(server.url)
-                time.sleep(AFTER_FIRST_FRAME_S)
-                if reload:
+                if way == "play, reload":
+                    play(browser, winning, phone)
+                else:
+                    time.sleep(AFTER_FIRST_FRAME_S)
+                if way.endswith("reload"):
                     browser.open(server.url, reload=True)
                     time.sleep(AFTER_FIRST_FRAME_S)
+                if way == "touch":
+                    tap(browser, *SAND[width, height], phone)
+                    time.sleep(0.5)
+                    play(browser, touch[width, height], phone)
                 answer = browser.call("Runtime.evaluate", expression=READ_PROFILE, returnByValue=True)
                 path = out / f"visit{number}.profile"
                 path.write_bytes(base64.b64decode(answer["result"]["value"]))
@@ -89,7 +139,7 @@ def main():
         shutil.copytree(site, copy, ignore=shutil.ignore_patterns("saguaro.wasm*", "sounds.*"))
         shutil.copy(counting, copy / "saguaro.wasm")
         try:
-            profiles = profile(copy, work)
+            profiles = profile(copy, build / "saguaro-node.js", work)
         except Exception as error:  # noqa: BLE001  any failure leaves the site whole, not broken
             print(f"split.py: no profile ({error}); the site keeps the whole wasm", file=sys.stderr)
             shutil.copy(whole, site / "saguaro.wasm")
