@@ -3,7 +3,8 @@
 sound starts with the first touch, the first level is won, the won screen looks like the
 desktop build's, after a reload the level select still shows the level won, the browser's
 back gesture takes the game one screen back, the page starts again with its server gone, a
-Japanese browser gets the Japanese menu, and a link opens in a new tab.
+Japanese browser gets the Japanese menu, a link opens in a new tab, and a page whose second
+part of the game's code never comes says so and stops.
 
     browser_test.py SITE_DIR NODE_JS NATIVE_BINARY [--shots DIR]
 
@@ -235,6 +236,43 @@ class Browser:
             shutil.rmtree(self.profile, ignore_errors=True)
 
 
+# The line goes right after the first frame, before the rest of the game's code has come: when
+# the game reaches that code the page says what happened and stops, once, instead of asking
+# for it again at every call. The language list is far from any path the split profiles.
+TO_THE_LANGUAGES = ["frames 30", "press SettingsButton", "frames 30", "press LanguageButton",
+                    "frames 30"]
+NEEDED_EARLY = "was needed before it came"
+
+
+def without_the_rest_of_the_code(site, node_js, work):
+    cut = work / "cut-site"
+    shutil.copytree(site, cut, ignore=shutil.ignore_patterns("saguaro.deferred.wasm*"))
+    (work / "node-cut").mkdir()
+    plan = touch_points(node_js, TO_THE_LANGUAGES, work / "node-cut")
+    server = Server(cut)
+    browser = Browser()
+    try:
+        browser.open(server.url)
+        browser.play(plan)
+        browser.wait_for_log(NEEDED_EARLY, 10)
+        time.sleep(0.5)
+        status = browser.call("Runtime.evaluate", returnByValue=True, expression=(
+            "[document.getElementById('loading').style.display,"
+            " document.getElementById('status').textContent]"))["result"]["value"]
+        if status[0] == "none" or not status[1].startswith("The game stopped") or \
+                "reload" not in status[1]:
+            raise AssertionError(f"without the rest of the code the page shows {status}")
+        browser.play(plan)
+        try:
+            browser.wait_for_log(NEEDED_EARLY, 2)
+        except RuntimeError:
+            return status[1]
+        raise AssertionError("the page asked for the rest of the code again after it stopped")
+    finally:
+        browser.close()
+        server.stop()
+
+
 def expect_like(what, shot, like, unlike):
     """`shot` is the desktop's `like` and not its `unlike`, judged on the pixels where those two
     differ (the stars and locks of a level select, the words of a menu: a few small places)."""
@@ -340,8 +378,9 @@ def main():
         finally:
             browser.close()
             server.stop()
+        print("without the rest of the code:", without_the_rest_of_the_code(site, node_js, work))
     print("ok: won by touch in Chromium, kept across a reload and offline, in the browser's "
-          "language, links in a new tab")
+          "language, links in a new tab, a lost line said")
     return 0
 
 
