@@ -36,9 +36,10 @@ VISITS = [("en-US", 360, 640, 3, "touch"), ("en-US", 360, 640, 3, "play, reload"
           ("en-US", 1280, 720, 1, "touch"), ("ar", 360, 640, 3, "touch"),
           ("ja", 1280, 720, 1, "reload")]
 AFTER_FIRST_FRAME_S = 3  # the main menu's entrance
-# A tap on empty sand (left of the phone menu's lower buttons, below the wide menu's), then Play
-# and the pack select's entrance.
-SAND = {(360, 640): (20, 520), (1280, 720): (640, 700)}
+# A tap on empty sand (the middle of the screen, which an Arabic menu's mirrored buttons leave
+# empty too: between the phone menu's Play and Endless, below the wide menu's), then Play and
+# the pack select's entrance.
+SAND = {(360, 640): (180, 470), (1280, 720): (640, 700)}
 TOUCH = ["press PlayButton", "wait 1.5"]
 FEATURES = ["--enable-mutable-globals"]
 
