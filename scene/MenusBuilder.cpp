@@ -628,8 +628,11 @@ struct SettingsShape {
     int columns = 1;
 };
 constexpr SettingsShape SETTINGS_LANDSCAPE{-195, 92, 84, 70, 360};
-constexpr SettingsShape SETTINGS_PORTRAIT{-230, 124, TOUCH, 50, 300};
-constexpr SettingsShape SETTINGS_SIDEWAYS{-225, 124, TOUCH, 110, 300, 2};
+// On a phone the buttons are wide enough for "Device language" on one line at the smallest letters
+// (upright the rows also come nearer the panel's sides to leave the names their room);
+// the names beside them are short or may wrap.
+constexpr SettingsShape SETTINGS_PORTRAIT{-230, 124, TOUCH, 42, 358};
+constexpr SettingsShape SETTINGS_SIDEWAYS{-225, 124, TOUCH, 110, 380, 2};
 constexpr Vector2 SETTINGS_PANEL{1000, 880};
 constexpr float SETTINGS_PANEL_SIDEWAYS = 740; // tall, as wide as the screen
 
@@ -659,19 +662,21 @@ void Builder::SettingRow(SceneObject& panel, const Settings::Row& setting) {
                                        Art("button_primary"));
     auto& buttonRect = *button.Owner().GetComponent<RectTransform>();
     buttonRect.pivot = {1, 0.5f}; // its end edge stays put as it changes width
-    Text& state =
-        UiKit::ValueLabel(button.Owner(), "State", {CENTRE, {0, 4}, {0, 0}}, 32, UiKit::PAPER);
-    auto& stateRect = *state.GetComponent<RectTransform>();
+    // The state keeps clear of the pill's rounded ends as a text button's caption does, but takes
+    // the pill's height less its lip: a long state (a language's name for the device's language)
+    // needs two lines at a phone's smallest letters.
+    UiKit::Place statePlace = UiKit::PILL_CAPTION;
+    statePlace.size.y = -8;
+    Text& state = UiKit::ValueLabel(button.Owner(), "State", statePlace, 32, UiKit::PAPER);
     // The settings controller stacks the rows it offers; their size follows the screen.
     row.Owner().AddComponent<OrientationLayout>().AddShaped(
-        [&row, &captionRect, &buttonRect, &stateRect](const OrientationLayout::Shape& shape) {
+        [&row, &captionRect, &buttonRect](const OrientationLayout::Shape& shape) {
             const SettingsShape& s = SettingsShapeFor(shape);
             row.sizeDelta = {-2 * s.margin, s.rowHeight};
             // A caption may take the row's whole pitch: three lines of a long one at a phone's
             // smallest letters.
             captionRect.sizeDelta = {-(s.button + GAP), s.rowPitch - s.rowHeight};
             buttonRect.sizeDelta = {s.button, s.rowHeight - 4};
-            stateRect.sizeDelta = {s.button - 20, s.rowHeight - 4};
         });
     SettingsController& settings = *m_menus.settings;
     OnClick(button, [&settings, &setting] { settings.Press(setting); });
