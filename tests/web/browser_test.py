@@ -255,10 +255,16 @@ def without_the_rest_of_the_code(site, node_js, work):
         browser.open(server.url)
         browser.play(plan)
         browser.wait_for_log(NEEDED_EARLY, 10)
-        time.sleep(0.5)
-        status = browser.call("Runtime.evaluate", returnByValue=True, expression=(
-            "[document.getElementById('loading').style.display,"
-            " document.getElementById('status').textContent]"))["result"]["value"]
+        # The page tries once more at once before it gives up: on a busy machine that takes a
+        # while.
+        deadline = time.time() + 20
+        while True:
+            status = browser.call("Runtime.evaluate", returnByValue=True, expression=(
+                "[document.getElementById('loading').style.display,"
+                " document.getElementById('status').textContent]"))["result"]["value"]
+            if status[1].startswith("The game stopped") or time.time() > deadline:
+                break
+            time.sleep(0.2)
         if status[0] == "none" or not status[1].startswith("The game stopped") or \
                 "reload" not in status[1]:
             raise AssertionError(f"without the rest of the code the page shows {status}")
