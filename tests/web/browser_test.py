@@ -268,6 +268,12 @@ def without_the_rest_of_the_code(site, node_js, work):
         if status[0] == "none" or not status[1].startswith("The game stopped") or \
                 "reload" not in status[1]:
             raise AssertionError(f"without the rest of the code the page shows {status}")
+        # A package that comes in afterwards reports its progress: the message stays.
+        browser.call("Runtime.evaluate", expression="Module.setStatus('Downloading (1/2)')")
+        later = browser.call("Runtime.evaluate", returnByValue=True, expression=(
+            "document.getElementById('status').textContent"))["result"]["value"]
+        if later != status[1]:
+            raise AssertionError(f"a package's progress replaced the message with {later!r}")
         browser.play(plan)
         try:
             browser.wait_for_log(NEEDED_EARLY, 2)
