@@ -16,6 +16,16 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
+// What loading the text as a level file says is wrong with it; empty when it loads.
+std::string LoadError(const std::string& text) {
+    try {
+        LevelLoader::LoadLevel(text);
+    } catch (const LevelFormatError& e) {
+        return e.what();
+    }
+    return "";
+}
+
 TEST(LevelLoaderParse, TheElevenLineFileOfFiveRows) {
     const std::string text = "30000000\n12210000\n00020000\n00012221\n00000003\n"
                              "00000000\n10130000\n00000000\n00030220\n00000001\n14";
@@ -88,15 +98,8 @@ TEST(LevelLoaderParse, UnknownPieceIdsAreRefusedWithTheirLineAndColumn) {
         {"1a\n34\n00\n00\n6", "line 1: bad character 'a' at column 2"},
         {"12\n34\n00\n0x\n6", "line 4: bad character 'x' at column 2"},
     };
-    for (const auto& c : cases) {
-        std::string error;
-        try {
-            LevelLoader::LoadLevel(c.text);
-        } catch (const LevelFormatError& e) {
-            error = e.what();
-        }
-        EXPECT_EQ(error, c.error) << c.text;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadError(c.text), c.error) << c.text;
 }
 
 class LevelLoaderFiles : public EngineFixture {
@@ -255,12 +258,7 @@ TEST(LevelLoaderParse, FilesAndBoardsPastTheLimitsAreRefused) {
         {"a megabyte", std::string(1 << 20, '0') + "\n4", "bytes; a level file holds at most 4096"},
     };
     for (const auto& c : cases) {
-        std::string error;
-        try {
-            LevelLoader::LoadLevel(c.text);
-        } catch (const LevelFormatError& e) {
-            error = e.what();
-        }
+        const std::string error = LoadError(c.text);
         if (std::string(c.error).empty())
             EXPECT_EQ(error, "") << c.what;
         else
