@@ -5,6 +5,7 @@
 #include "platform/Video.h"
 #include "platform/core/Facilities.h"
 #include "platform/core/Log.h"
+#include "platform/desktop/CodeArrival.h"
 #include "platform/headless/DeferredAudio.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
@@ -219,7 +220,10 @@ void SdlBackend::FrameShown() {
     // decoded) held the first picture back. The device waits for the clips too (the browser
     // brings them after the first frame): opened before them, it would find each missing for
     // good. Until then the loops play silently and carry on when it opens.
-    if (++m_framesShown < 2)
+    // In the browser the code of both comes with the rest of the game's code, a few seconds
+    // after the first frame on a slow line: they wait for it (a new player's writes in memory)
+    // rather than stop the game while it is fetched at once.
+    if (++m_framesShown < 2 || !desktop::AllCodeArrived())
         return;
     if (m_sound && !m_sound->IsOpen() && ClipsArrived(m_options.content))
         m_sound->Open();

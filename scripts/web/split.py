@@ -6,13 +6,13 @@
 
 Which functions run is not guessed: the build's counting wasm (app/saguaro.wasm, linked with
 -sSPLIT_MODULE) is played in Debian's headless Chromium, on a copy of the site, in the ways a
-first visit and a return look (a phone held upright and a wide window; a left-to-right, an
-Arabic and a Japanese browser; a first touch of the page, on empty sand and then on Play; a
-reload, which reads what the first visit stored, once on a fresh store and once after a level
-won), and each run's profile is taken 3 s after its first frame or, after a touch, once the
-pack select has come in. A function the runs did not reach still works when a player reaches
-it early: the page then fetches the rest at once and waits for it
-(platform/web/page/index.html).
+first visit looks (a phone held upright and a wide window; a left-to-right, an Arabic and a
+Japanese browser; a first touch of the page, on empty sand and then on Play), and each run's
+profile is taken 3 s after its first frame or, after a touch, once the pack select has come
+in. A returning player's start, which reads the stored progress, takes both parts before the
+game starts (platform/web/page/persist.js), so it needs no profile of its own. A function the
+runs did not reach still works when a player reaches it early: the page then fetches the rest
+at once and waits for it (platform/web/page/index.html).
 
 Without Chromium, or when a run fails, the site keeps the whole wasm (app/saguaro.wasm.orig)
 and the build says so: slower to a first frame, nothing else lost.
@@ -29,12 +29,11 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "scripts" / "web"))
 sys.path.insert(0, str(ROOT / "tests" / "web"))
 
-# (browser language, CSS width, height, device pixel ratio, what the visit does). A first tap
-# can come before the rest of the code on a slow line, and a returning player's start reads
-# stored progress, so both are in the first part.
-VISITS = [("en-US", 360, 640, 3, "touch"), ("en-US", 360, 640, 3, "play, reload"),
-          ("en-US", 1280, 720, 1, "touch"), ("ar", 360, 640, 3, "touch"),
-          ("ja", 1280, 720, 1, "reload")]
+# (browser language, CSS width, height, device pixel ratio). Each visit touches the page: a
+# first tap can come before the rest of the code on a slow line, so it is in the first part. A
+# new player's store waits for the rest (platform/desktop/CodeArrival.h): the database is not.
+VISITS = [("en-US", 360, 640, 3), ("en-US", 1280, 720, 1), ("ar", 360, 640, 3),
+          ("ja", 1280, 720, 1)]
 AFTER_FIRST_FRAME_S = 3  # the main menu's entrance
 # A tap on empty sand (the middle of the screen, which an Arabic menu's mirrored buttons leave
 # empty too: between the phone menu's Play and Endless, below the wide menu's), then Play and
@@ -56,14 +55,10 @@ READ_PROFILE = """(function () {
 
 def plans(node_js):
     """Where each visit touches, from the node build's answers at the visit's size."""
-    from browser_test import touch_points, winning_steps
+    from browser_test import touch_points
 
     with tempfile.TemporaryDirectory(prefix="saguaro-split-where-") as data:
-        touch = {size: touch_points(node_js, ["frames 3", *TOUCH], data, size)
-                 for size in SAND}
-    with tempfile.TemporaryDirectory(prefix="saguaro-split-where-") as data:
-        play = touch_points(node_js, winning_steps(), data, (360, 640))
-    return touch, play
+        return {size: touch_points(node_js, ["frames 3", *TOUCH], data, size) for size in SAND}
 
 
 def tap(browser, x, y, phone):
@@ -91,26 +86,19 @@ def profile(site, node_js, out):
     from browser_test import Browser
     from serve import Server
 
-    touch, winning = plans(node_js)
+    touch = plans(node_js)
     server = Server(site)
     profiles = []
     try:
-        for number, (language, width, height, ratio, way) in enumerate(VISITS):
+        for number, (language, width, height, ratio) in enumerate(VISITS):
             phone = width < height
             browser = Browser(width, height, pixel_ratio=ratio, phone=phone, language=language)
             try:
                 browser.open(server.url)
-                if way == "play, reload":
-                    play(browser, winning, phone)
-                else:
-                    time.sleep(AFTER_FIRST_FRAME_S)
-                if way.endswith("reload"):
-                    browser.open(server.url, reload=True)
-                    time.sleep(AFTER_FIRST_FRAME_S)
-                if way == "touch":
-                    tap(browser, *SAND[width, height], phone)
-                    time.sleep(0.5)
-                    play(browser, touch[width, height], phone)
+                time.sleep(AFTER_FIRST_FRAME_S)
+                tap(browser, *SAND[width, height], phone)
+                time.sleep(0.5)
+                play(browser, touch[width, height], phone)
                 answer = browser.call("Runtime.evaluate", expression=READ_PROFILE, returnByValue=True)
                 path = out / f"visit{number}.profile"
                 path.write_bytes(base64.b64decode(answer["result"]["value"]))
@@ -136,9 +124,18 @@ def main():
         work = pathlib.Path(work)
         copy = work / "site"
         # Without the sound clips: the page fetches them after the rest of the code, so the
-        # code that opens the sound device need not come first.
-        shutil.copytree(site, copy, ignore=shutil.ignore_patterns("saguaro.wasm*", "sounds.*"))
+        # code that opens the sound device need not come first. Without the compressed twins,
+        # which the server would send in place of the page changed below.
+        shutil.copytree(site, copy, ignore=shutil.ignore_patterns("saguaro.wasm*", "sounds.*",
+                                                                  "*.br", "*.gz"))
         shutil.copy(counting, copy / "saguaro.wasm")
+        # The page of a split site, whose rest of the code is still to come all through each
+        # visit: what waits for it (a new player's store) stays out of the first part.
+        page = copy / "index.html"
+        text = page.read_text()
+        if "deferred: 0," not in text:
+            raise SystemExit("split.py: the page does not say the size of the rest of the code")
+        page.write_text(text.replace("deferred: 0,", "deferred: 1,", 1))
         try:
             profiles = profile(copy, build / "saguaro-node.js", work)
         except Exception as error:  # noqa: BLE001  any failure leaves the site whole, not broken

@@ -171,6 +171,14 @@ class Browser:
             self.ws.settimeout(60)
         raise RuntimeError(f"the page never logged \"{text}\"")
 
+    def logged(self, text, within):
+        """Whether the page has logged, or logs within that many seconds, a line holding `text`."""
+        try:
+            self.wait_for_log(text, within)
+            return True
+        except RuntimeError:
+            return False
+
     def open(self, url, reload=False):
         start = time.time()
         if reload:
@@ -253,6 +261,9 @@ def without_the_rest_of_the_code(site, node_js, work):
     browser = Browser()
     try:
         browser.open(server.url)
+        # The main menu and a new player's store wait for nothing of the rest.
+        if browser.logged(NEEDED_EARLY, 3):
+            raise AssertionError("the main menu reached the rest of the code before it came")
         browser.play(plan)
         browser.wait_for_log(NEEDED_EARLY, 10)
         # The page tries once more at once before it gives up: on a busy machine that takes a
@@ -348,6 +359,10 @@ def main():
                 raise AssertionError("no rendered picture was kept for the next visit")
             again = browser.open(server.url, reload=True)
             print(f"first frame {again * 1000:.0f} ms after the reload, {len(kept)} pictures kept")
+            # A returning player's start reads the progress with the rest of the code, which the
+            # page takes before the game starts instead of fetching it at once where it is met.
+            if browser.logged(NEEDED_EARLY, 0.5):
+                raise AssertionError("a returning player's start fetched the rest of the code at once")
             back = browser.picture_folder()
             if not set(kept) <= set(back):
                 raise AssertionError(f"the reload found {sorted(back)} of the kept {sorted(kept)}")

@@ -139,10 +139,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         return removeRunDependency('saguaro-data');
       }
       var tx = db.transaction(STORE, 'readonly');
-      var cursorRequest = tx.objectStore(STORE).openCursor();
+      var cursorRequest = tx.objectStore(STORE).openCursor(), restored = false;
       cursorRequest.onsuccess = function () {
         var cursor = cursorRequest.result;
         if (!cursor) return;
+        restored = true;
         var path = String(cursor.key);
         FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
         FS.writeFile(path, cursor.value);
@@ -150,6 +151,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       };
       tx.oncomplete = tx.onerror = function () {
         watchWrites();
+        if (restored && Module.saguaroRestOfCode) {
+          addRunDependency('saguaro-rest-of-code');
+          Module.saguaroRestOfCode().then(function () { removeRunDependency('saguaro-rest-of-code'); });
+        }
         removeRunDependency('saguaro-data');
       };
     });

@@ -1,0 +1,9 @@
+#include "platform/desktop/CodeArrival.h"
+
+namespace platform::desktop {
+
+bool AllCodeArrived() {
+    return true;
+}
+
+} // namespace platform::desktop
