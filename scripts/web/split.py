@@ -72,15 +72,6 @@ def tap(browser, x, y, phone):
         time.sleep(0.05)
 
 
-def play(browser, plan, phone):
-    for kind, _, a, b in plan:
-        if kind == "touch":
-            tap(browser, a, b, phone)
-            time.sleep(0.1)
-        else:
-            time.sleep(a)
-
-
 def profile(site, node_js, out):
     """One profile per visit of the counting site, written into the folder `out`."""
     from browser_test import Browser
@@ -98,7 +89,7 @@ def profile(site, node_js, out):
                 time.sleep(AFTER_FIRST_FRAME_S)
                 tap(browser, *SAND[width, height], phone)
                 time.sleep(0.5)
-                play(browser, touch[width, height], phone)
+                browser.play(touch[width, height], lambda x, y: tap(browser, x, y, phone))
                 answer = browser.call("Runtime.evaluate", expression=READ_PROFILE, returnByValue=True)
                 path = out / f"visit{number}.profile"
                 path.write_bytes(base64.b64decode(answer["result"]["value"]))

@@ -193,10 +193,11 @@ class Browser:
         time.sleep(0.1)  # a player's tap lasts a few frames
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
-    def play(self, plan):
+    def play(self, plan, tap=None):
+        """The plan's touches (by finger, or by `tap(x, y)`) and waits, in turn."""
         for kind, _, a, b in plan:
             if kind == "touch":
-                self.touch(a, b)
+                (tap or self.touch)(a, b)
                 time.sleep(0.1)
             else:
                 time.sleep(a)
@@ -286,11 +287,9 @@ def without_the_rest_of_the_code(site, node_js, work):
         if later != status[1]:
             raise AssertionError(f"a package's progress replaced the message with {later!r}")
         browser.play(plan)
-        try:
-            browser.wait_for_log(NEEDED_EARLY, 2)
-        except RuntimeError:
-            return status[1]
-        raise AssertionError("the page asked for the rest of the code again after it stopped")
+        if browser.logged(NEEDED_EARLY, 2):
+            raise AssertionError("the page asked for the rest of the code again after it stopped")
+        return status[1]
     finally:
         browser.close()
         server.stop()
